@@ -1,0 +1,5 @@
+add_library(stickerbook_warnings INTERFACE)
+target_compile_options(stickerbook_warnings INTERFACE -Wall -Wextra -Wpedantic)
+if(STICKERBOOK_WERROR)
+  target_compile_options(stickerbook_warnings INTERFACE -Werror)
+endif()
