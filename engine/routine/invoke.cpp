@@ -42,7 +42,7 @@ void InvokeScheduler::Run() {
       entries_[i].dead = true;
       continue;
     }
-    if (Time::time() < entries_[i].due) continue;
+    if (Time::time() + 1e-6 < entries_[i].due) continue;
     if (entries_[i].interval < 0) entries_[i].dead = true;
     else entries_[i].due += entries_[i].interval > 0 ? entries_[i].interval : Time::deltaTime();
     // The call may add entries and reallocate: call a copy.

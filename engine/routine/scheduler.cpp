@@ -17,9 +17,9 @@ bool Ready(const WaitState &w, bool endOfFrame) {
   case WaitKind::None: return true;
   case WaitKind::EndOfFrame: return false;
   case WaitKind::Frame: return Time::frameCount() > w.frame;
-  case WaitKind::ScaledUntil: return Time::frameCount() > w.frame && Time::time() >= w.until;
+  case WaitKind::ScaledUntil: return Time::frameCount() > w.frame && Time::time() + 1e-6 >= w.until;
   case WaitKind::RealUntil:
-    return Time::frameCount() > w.frame && Time::realtimeSinceStartup() >= w.until;
+    return Time::frameCount() > w.frame && Time::realtimeSinceStartup() + 1e-6 >= w.until;
   case WaitKind::Predicate: return Time::frameCount() > w.frame && w.predicate();
   }
   return false;
