@@ -1,0 +1,58 @@
+#include "engine/io/paths.h"
+
+#include "engine/core/log.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+struct DataDirState {
+  std::filesystem::path dir;
+  bool chosen = false;
+  bool prepared = false; // creation was tried; a failure is logged once, then writes report it
+};
+DataDirState &State() {
+  static DataDirState state;
+  return state;
+}
+
+std::filesystem::path HomeDir() {
+  if (const char *home = std::getenv("HOME"); home && *home) return home;
+  // A service started without a login environment still has a passwd entry.
+  if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
+  return ".";
+}
+} // namespace
+
+void Paths::SetDataDir(std::filesystem::path dir) {
+  DataDirState &state = State();
+  state.dir = std::move(dir);
+  state.chosen = true;
+  state.prepared = false;
+}
+
+const std::filesystem::path &Paths::DataDir() {
+  DataDirState &state = State();
+  if (!state.chosen) SetDataDir(DefaultDataDir());
+  if (!state.prepared) {
+    state.prepared = true;
+    std::error_code ec;
+    std::filesystem::create_directories(state.dir, ec);
+    if (ec)
+      Log::Error("Couldn't create the data directory " + state.dir.string() + ": " + ec.message());
+  }
+  return state.dir;
+}
+
+std::filesystem::path Paths::DefaultDataDir() {
+  // The XDG rules ignore a relative XDG_DATA_HOME.
+  if (const char *xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+    return std::filesystem::path(xdg) / "stickerbook";
+  return HomeDir() / ".local" / "share" / "stickerbook";
+}
+
+} // namespace engine
