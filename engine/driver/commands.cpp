@@ -1,0 +1,221 @@
+#include "engine/driver/commands.h"
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+
+#include "engine/app/app.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/app_lifecycle.h"
+#include "engine/render/screen_bounds.h"
+
+namespace engine {
+
+namespace {
+
+using Problem = std::optional<std::string>;
+
+// How many words a target starting at args[first] takes, or 0 when there is none there.
+size_t TargetWidth(const std::vector<std::string> &args, size_t first) {
+  if (first >= args.size()) return 0;
+  if (args[first].size() > 1 && args[first][0] == '@') return 1;
+  if (first + 1 < args.size() && ParseNumber(args[first]) && ParseNumber(args[first + 1])) return 2;
+  return 0;
+}
+
+Problem CheckTargets(const ScriptCommand &c, int targets, int extra, const char *usage) {
+  size_t at = 0;
+  for (int i = 0; i < targets; ++i) {
+    const size_t width = TargetWidth(c.args, at);
+    if (width == 0) return c.name + " needs " + usage;
+    at += width;
+  }
+  if (c.args.size() != at + static_cast<size_t>(extra)) return c.name + " needs " + usage;
+  return std::nullopt;
+}
+
+// Where the finger was last put; `release` lifts it there.
+struct Finger {
+  Vec2 position{kPlayWidth / 2.0f, kPlayHeight / 2.0f};
+};
+
+nlohmann::json DumpObject(const GameObject &object) {
+  nlohmann::json node{{"name", object.name()},
+                      {"active", object.activeSelf()},
+                      {"activeInHierarchy", object.activeInHierarchy()}};
+  if (const auto rect = object.activeInHierarchy() ? ScreenRectOf(object) : std::nullopt)
+    node["rect"] = {rect->x, rect->y, rect->width, rect->height};
+  else node["rect"] = nullptr;
+  nlohmann::json children = nlohmann::json::array();
+  for (const Transform *child : object.transform()->children())
+    children.push_back(DumpObject(*child->gameObject()));
+  node["children"] = std::move(children);
+  return node;
+}
+
+} // namespace
+
+std::optional<Vec2> ResolveTarget(const std::vector<std::string> &args, size_t first,
+                                  std::string *error) {
+  if (TargetWidth(args, first) == 2)
+    return Vec2{static_cast<float>(*ParseNumber(args[first])),
+                static_cast<float>(*ParseNumber(args[first + 1]))};
+  const std::string name = args[first].substr(1);
+  const GameObject *object = GameObject::Find(name);
+  if (!object) {
+    if (error) *error = "no active object named '" + name + "'";
+    return std::nullopt;
+  }
+  const auto rect = ScreenRectOf(*object);
+  if (!rect) {
+    if (error) *error = "'" + name + "' is not on screen";
+    return std::nullopt;
+  }
+  return rect->Center();
+}
+
+nlohmann::json DumpTree() {
+  const World &world = World::Current();
+  nlohmann::json roots = nlohmann::json::array();
+  for (SceneSlot slot : {SceneSlot::Active, SceneSlot::Persistent})
+    for (const GameObject *root : world.Roots(slot)) roots.push_back(DumpObject(*root));
+  return {{"scene", world.activeSceneName()}, {"roots", std::move(roots)}};
+}
+
+void RegisterDriverCommands(ScriptRunner &runner, DriverHooks hooks) {
+  auto finger = std::make_shared<Finger>();
+  auto pointerAt = [](const ScriptCommand &c, size_t first, Vec2 &out) -> Problem {
+    std::string error;
+    const auto p = ResolveTarget(c.args, first, &error);
+    if (!p) return error;
+    out = *p;
+    return std::nullopt;
+  };
+
+  runner.Register(
+      "tap", [](const ScriptCommand &c) { return CheckTargets(c, 1, 0, "a TARGET (X Y or @NAME)"); },
+      [pointerAt, finger](const ScriptCommand &c, App &app) -> Problem {
+        Vec2 p;
+        if (auto e = pointerAt(c, 0, p)) return e;
+        InputFeed::Current().PointerDown(p);
+        app.Step();
+        InputFeed::Current().PointerUp(p);
+        app.Step();
+        finger->position = p;
+        return std::nullopt;
+      });
+  runner.Register(
+      "press", [](const ScriptCommand &c) { return CheckTargets(c, 1, 0, "a TARGET (X Y or @NAME)"); },
+      [pointerAt, finger](const ScriptCommand &c, App &app) -> Problem {
+        Vec2 p;
+        if (auto e = pointerAt(c, 0, p)) return e;
+        InputFeed::Current().PointerDown(p);
+        finger->position = p;
+        app.Step();
+        return std::nullopt;
+      });
+  runner.Register(
+      "move", [](const ScriptCommand &c) { return CheckTargets(c, 1, 0, "a TARGET (X Y or @NAME)"); },
+      [pointerAt, finger](const ScriptCommand &c, App &app) -> Problem {
+        Vec2 p;
+        if (auto e = pointerAt(c, 0, p)) return e;
+        InputFeed::Current().PointerMove(p);
+        finger->position = p;
+        app.Step();
+        return std::nullopt;
+      });
+  runner.Register(
+      "release", [](const ScriptCommand &c) { return CheckTargets(c, 0, 0, "no argument"); },
+      [finger](const ScriptCommand &, App &app) -> Problem {
+        InputFeed::Current().PointerUp(finger->position);
+        app.Step();
+        return std::nullopt;
+      });
+  runner.Register(
+      "drag",
+      [](const ScriptCommand &c) -> Problem {
+        if (auto p = CheckTargets(c, 2, 1, "two TARGETs and SECONDS")) return p;
+        const auto seconds = ParseNumber(c.args.back());
+        if (!seconds || *seconds < 0) return "drag needs a number of seconds, got '" + c.args.back() + "'";
+        return std::nullopt;
+      },
+      [pointerAt, finger](const ScriptCommand &c, App &app) -> Problem {
+        Vec2 from, to;
+        if (auto e = pointerAt(c, 0, from)) return e;
+        if (auto e = pointerAt(c, TargetWidth(c.args, 0), to)) return e;
+        const double step = app.config().fixedStep > 0 ? app.config().fixedStep : 1.0 / 60;
+        const int frames = std::max(1, static_cast<int>(std::lround(*ParseNumber(c.args.back()) / step)));
+        InputFeed::Current().PointerDown(from);
+        app.Step();
+        for (int i = 1; i <= frames; ++i) {
+          const float t = static_cast<float>(i) / static_cast<float>(frames);
+          InputFeed::Current().PointerMove(from + (to - from) * t);
+          app.Step();
+        }
+        InputFeed::Current().PointerUp(to);
+        app.Step();
+        finger->position = to;
+        return std::nullopt;
+      });
+  runner.Register(
+      "key",
+      [](const ScriptCommand &c) -> Problem {
+        if (c.args.size() != 1 || c.args[0] != "back") return std::string("key takes one argument: back");
+        return std::nullopt;
+      },
+      [](const ScriptCommand &, App &app) -> Problem {
+        InputFeed::Current().KeyDown(Key::Back);
+        app.Step();
+        return std::nullopt;
+      });
+  for (const bool pause : {true, false}) {
+    runner.Register(
+        pause ? "pause" : "resume",
+        [](const ScriptCommand &c) -> Problem {
+          if (!c.args.empty()) return c.name + " takes no argument";
+          return std::nullopt;
+        },
+        [pause](const ScriptCommand &, App &app) -> Problem {
+          AppLifecycle::SetPaused(pause);
+          app.Step();
+          return std::nullopt;
+        });
+  }
+  runner.Register(
+      "network",
+      [](const ScriptCommand &c) -> Problem {
+        if (c.args.size() != 1 || (c.args[0] != "on" && c.args[0] != "off"))
+          return std::string("network takes one argument: on or off");
+        return std::nullopt;
+      },
+      [](const ScriptCommand &c, App &) -> Problem {
+        AppLifecycle::SetNetworkReachable(c.args[0] == "on");
+        return std::nullopt;
+      });
+  runner.Register(
+      "screenshot",
+      [](const ScriptCommand &c) -> Problem {
+        if (c.args.size() != 1) return std::string("screenshot takes one argument: FILE");
+        return std::nullopt;
+      },
+      [hooks](const ScriptCommand &c, App &) -> Problem {
+        if (!hooks.screenshot) return std::string("screenshots are not available in this run");
+        return hooks.screenshot(c.args[0]);
+      });
+  runner.Register(
+      "dump-tree",
+      [](const ScriptCommand &c) -> Problem {
+        if (c.args.size() != 1) return std::string("dump-tree takes one argument: FILE");
+        return std::nullopt;
+      },
+      [](const ScriptCommand &c, App &) -> Problem {
+        std::ofstream out(c.args[0]);
+        if (!out) return "cannot write " + c.args[0];
+        out << DumpTree().dump(2) << '\n';
+        return out ? std::nullopt : Problem("cannot write " + c.args[0]);
+      });
+}
+
+} // namespace engine
