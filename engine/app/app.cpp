@@ -16,7 +16,7 @@
 #include "engine/io/trace.h"
 #include "engine/platform/app_lifecycle.h"
 #include "engine/render/draw.h"
-#include "engine/tween/tween.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine {
 

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/app_lifecycle.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen_bounds.h"
 
 namespace engine {

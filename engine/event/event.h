@@ -52,20 +52,24 @@ public:
       Listener &l = **it;
       if (!l.dead && l.ownerPtr == base && l.key.set && l.key == key) {
         Kill(l);
-        return;
+        break;
       }
     }
+    CompactIfIdle();
   }
   void Remove(ListenerId id) {
     for (auto &l : listeners_)
       if (l->id == id.value) Kill(*l);
+    CompactIfIdle();
   }
   void RemoveAll(const Object *owner) {
     for (auto &l : listeners_)
       if (l->ownerPtr == owner) Kill(*l);
+    CompactIfIdle();
   }
   void Clear() {
     for (auto &l : listeners_) Kill(*l);
+    CompactIfIdle();
   }
 
   void Raise(Args... args) {
@@ -80,7 +84,8 @@ public:
       }
       l.handler(args...);
     }
-    if (--raising_ == 0 && dirty_) Compact();
+    --raising_;
+    CompactIfIdle();
   }
   void operator()(Args... args) { Raise(args...); }
 
@@ -129,14 +134,15 @@ private:
     return id;
   }
 
+  // Marks only: the list is compacted when no raise is walking it.
   void Kill(Listener &l) {
     if (l.dead) return;
     l.dead = true;
     dirty_ = true;
-    if (raising_ == 0) Compact();
   }
 
-  void Compact() {
+  void CompactIfIdle() {
+    if (raising_ > 0 || !dirty_) return;
     std::erase_if(listeners_, [](const auto &l) { return l->dead; });
     dirty_ = false;
   }

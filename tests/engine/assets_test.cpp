@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/log.h"
 #include "engine/app/app.h"
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
@@ -82,10 +83,12 @@ TEST_F(AssetsTest, TemplatesSurviveSceneLoadsAndCopiesUnderADestroyedParentFail)
   EXPECT_TRUE(load->result());
   GameObject *parent = GameObject::Create("book");
   auto copy = assets().InstantiateAsync("Pages/Page1", parent->transform());
-  engine::Destroy(parent);
+  run.world().DestroyImmediate(parent);
+  engine::LogCapture log;
   run.Frame();
-  run.Frame();
+  EXPECT_TRUE(copy->isDone());
   EXPECT_FALSE(copy->succeeded());
+  EXPECT_TRUE(log.Contains("parent was destroyed"));
 }
 
 TEST(AssetSettingsTest, SettingsAreReadByResourcePathAndBadFilesGiveNothing) {

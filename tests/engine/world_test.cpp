@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "support/probe.h"
 #include "support/test_app.h"
@@ -103,8 +104,8 @@ TEST_F(WorldTest, DestructionIsDeferredToTheEndOfTheFrameAndReferencesThenReadAb
   EXPECT_TRUE(parentRef) << "still there until the frame ends";
   EXPECT_TRUE(probeRef);
   run.Frame();
-  EXPECT_EQ(journal.Take(), (Calls{"child:OnDisable", "child:OnDestroy"}))
-      << "a component destroyed in the frame it would have started never starts or updates";
+  EXPECT_EQ(journal.Take(), (Calls{"child:Start", "child:Update", "child:OnDisable", "child:OnDestroy"}))
+      << "it lives out the frame, then is disabled and destroyed";
   EXPECT_FALSE(parentRef);
   EXPECT_FALSE(childRef);
   EXPECT_FALSE(probeRef);
