@@ -37,18 +37,25 @@ Camera *Camera::main() {
   return best ? best : first;
 }
 
+WorldView WorldView::ForCamera(const Camera &camera, Vec2 outputSize) {
+  const float ppu = camera.PixelsPerUnit(outputSize);
+  return {camera.transform()->position().xy(), {ppu, ppu}, outputSize};
+}
+
+WorldView WorldView::ForArea(Rect worldArea, Vec2 outputSize) {
+  return {worldArea.Center(),
+          {outputSize.x / worldArea.width, outputSize.y / worldArea.height},
+          outputSize};
+}
+
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen, Vec2 screenSize) const {
-  const float unitsPerPixel = 1.0f / PixelsPerUnit(screenSize);
-  const Vec3 centre = transform()->position();
-  return {centre.x + (screen.x - screenSize.x / 2) * unitsPerPixel,
-          centre.y + (screenSize.y / 2 - screen.y) * unitsPerPixel, screen.z};
+  const Vec2 world = WorldView::ForCamera(*this, screenSize).OutputToWorld(screen.xy());
+  return {world.x, world.y, screen.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const {
-  const float ppu = PixelsPerUnit(screenSize);
-  const Vec3 centre = transform()->position();
-  return {screenSize.x / 2 + (world.x - centre.x) * ppu,
-          screenSize.y / 2 - (world.y - centre.y) * ppu, world.z};
+  const Vec2 screen = WorldView::ForCamera(*this, screenSize).WorldToOutput(world);
+  return {screen.x, screen.y, world.z};
 }
 
 } // namespace engine

@@ -9,6 +9,28 @@
 
 namespace engine {
 
+class Camera;
+
+// How world units map to output pixels in one drawing pass: through the main camera for a frame,
+// or onto an offscreen picture for a capture of a world area. Output y grows downwards.
+struct WorldView {
+  Vec2 center;                   // the world point at the centre of the output
+  Vec2 pixelsPerUnit{192, 192};  // x and y; equal through a camera
+  Vec2 outputSize{kPlayWidth, kPlayHeight};
+
+  Vec2 WorldToOutput(Vec3 world) const {
+    return {outputSize.x / 2 + (world.x - center.x) * pixelsPerUnit.x,
+            outputSize.y / 2 - (world.y - center.y) * pixelsPerUnit.y};
+  }
+  Vec2 OutputToWorld(Vec2 pixel) const {
+    return {center.x + (pixel.x - outputSize.x / 2) / pixelsPerUnit.x,
+            center.y + (outputSize.y / 2 - pixel.y) / pixelsPerUnit.y};
+  }
+  static WorldView ForCamera(const Camera &camera, Vec2 outputSize);
+  // `worldArea` has its lower-left corner at (x, y) in world units; it fills the output.
+  static WorldView ForArea(Rect worldArea, Vec2 outputSize);
+};
+
 class Camera : public Behaviour<Camera> {
 public:
   float orthographicSize = 5;

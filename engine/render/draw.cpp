@@ -3,8 +3,20 @@
 #include <algorithm>
 
 #include "engine/app/app.h"
+#include "engine/render/graphics.h"
+#include "engine/render/null_renderer.h"
 
 namespace engine {
+
+// --- Registry -------------------------------------------------------------------------------
+
+struct DrawRegistry::Fallback {
+  NullRenderer renderer;
+  Graphics graphics{renderer};
+};
+
+DrawRegistry::DrawRegistry() = default;
+DrawRegistry::~DrawRegistry() = default;
 
 DrawRegistry &DrawRegistry::Current() { return App::Current().draws(); }
 
@@ -17,6 +29,47 @@ void DrawRegistry::Add(ScreenDrawable *d) {
 }
 void DrawRegistry::Remove(ScreenDrawable *d) { std::erase(screen_, d); }
 
+Graphics &DrawRegistry::NullGraphics() {
+  if (!fallback_) fallback_ = std::make_unique<Fallback>();
+  return fallback_->graphics;
+}
+
+void DrawRegistration::Join(WorldDrawable *drawable) {
+  Leave();
+  registry_ = &DrawRegistry::Current();
+  world_ = drawable;
+  registry_->Add(drawable);
+}
+
+void DrawRegistration::Join(ScreenDrawable *drawable) {
+  Leave();
+  registry_ = &DrawRegistry::Current();
+  screen_ = drawable;
+  registry_->Add(drawable);
+}
+
+void DrawRegistration::Leave() {
+  if (!registry_) return;
+  if (world_) registry_->Remove(world_);
+  if (screen_) registry_->Remove(screen_);
+  registry_ = nullptr;
+  world_ = nullptr;
+  screen_ = nullptr;
+}
+
+// --- Drawing helpers ------------------------------------------------------------------------
+
+namespace {
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+} // namespace
+
+DrawContext::DrawContext(Renderer &renderer, const Camera *camera)
+    : renderer_(renderer), camera_(camera) {
+  const Vec2 size{float(renderer.width()), float(renderer.height())};
+  if (camera) view_ = WorldView::ForCamera(*camera, size);
+  else view_.outputSize = size;
+}
+
 void DrawContext::DrawSpriteQuad(const Sprite &sprite, const Vec2 corners[4], Color tint,
                                  bool flipX, bool flipY) {
   float u0 = sprite.uv.x, u1 = sprite.uv.x + sprite.uv.width;
@@ -27,8 +80,7 @@ void DrawContext::DrawSpriteQuad(const Sprite &sprite, const Vec2 corners[4], Co
                               {corners[1], tint, {u1, v1}},
                               {corners[2], tint, {u1, v0}},
                               {corners[3], tint, {u0, v0}}};
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  renderer_.DrawTriangles(sprite.texture, vertices, kIndices);
+  renderer_.DrawTriangles(sprite.texture, vertices, kQuadIndices);
 }
 
 void DrawContext::FillQuad(const Vec2 corners[4], Color color) {
@@ -36,8 +88,18 @@ void DrawContext::FillQuad(const Vec2 corners[4], Color color) {
                               {corners[1], color, {1, 1}},
                               {corners[2], color, {1, 0}},
                               {corners[3], color, {0, 0}}};
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  renderer_.DrawTriangles(TextureHandle{}, vertices, kIndices);
+  renderer_.DrawTriangles(TextureHandle{}, vertices, kQuadIndices);
+}
+
+void DrawContext::DrawTexture(TextureHandle texture, Rect pixels, Color tint, Rect uv) {
+  const float l = pixels.x, r = pixels.x + pixels.width;
+  const float t = pixels.y, b = pixels.y + pixels.height;
+  const float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+  const Vertex vertices[4] = {{{l, b}, tint, {u0, v1}},
+                              {{r, b}, tint, {u1, v1}},
+                              {{r, t}, tint, {u1, v0}},
+                              {{l, t}, tint, {u0, v0}}};
+  renderer_.DrawTriangles(texture, vertices, kQuadIndices);
 }
 
 } // namespace engine

@@ -60,7 +60,8 @@ public:
   virtual void BeginOffscreen(int width, int height) = 0;
   virtual Image EndOffscreen() = 0;
 
-  // Textures. Files are PNG or SVG; an SVG is rasterised at the size asked for (0: its own size).
+  // Textures. Files are PNG or SVG; an SVG is rasterised once, to fit the size asked for keeping
+  // its aspect (0 for a side leaves it free; 0 for both: its own size). Null on failure.
   virtual TextureHandle LoadTexture(const std::filesystem::path &file, int width, int height,
                                     int *outWidth, int *outHeight) = 0;
   virtual TextureHandle CreateTexture(const Image &image) = 0;

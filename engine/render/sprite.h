@@ -18,10 +18,11 @@ struct Sprite {
   int width = 0;  // pixels
   int height = 0; // pixels
   float pixelsPerUnit = 100;
-  Vec2 pivot{0.5f, 0.5f};  // 0..1 from the bottom-left
-  Rect uv{0, 0, 1, 1};     // the part of the texture, 0..1, origin top-left
+  Vec2 pivot{0.5f, 0.5f}; // 0..1 from the bottom-left
+  Rect uv{0, 0, 1, 1};    // the part of the texture, 0..1, origin top-left
   Vec2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
 };
+// Textures live as long as the library that made them; a sprite kept after that draws nothing.
 using SpritePtr = std::shared_ptr<const Sprite>;
 
 class SpriteLibrary {
@@ -30,21 +31,30 @@ public:
   ~SpriteLibrary();
   SpriteLibrary(const SpriteLibrary &) = delete;
   SpriteLibrary &operator=(const SpriteLibrary &) = delete;
+  // The current Graphics' library (see graphics.h).
   static SpriteLibrary &Current();
   static bool Exists();
 
   // By name ("stickers/hat_01"), at the file's own size; nullptr (logged once) when missing.
   SpritePtr Get(std::string_view name);
-  // An SVG rasterised at a given pixel size; PNGs ignore the size.
+  // An SVG rasterised to fit a pixel size, keeping its aspect (0 for one side leaves it free);
+  // PNGs ignore the size.
   SpritePtr GetSized(std::string_view name, int width, int height);
-  // A sprite over a picture in memory (a decoded snapshot); not cached by name.
+  // A sprite over a picture in memory (a decoded snapshot); not cached by name. Its texture is
+  // released when the last reference goes.
   SpritePtr FromImage(const Image &image, std::string name = "image");
   // A 1x1 white sprite, for flat-colour quads.
   SpritePtr White();
   Renderer &renderer() { return renderer_; }
 
 private:
+  struct Life {
+    Renderer *renderer;
+  };
+  SpritePtr Load(std::string_view name, int width, int height);
+
   Renderer &renderer_;
+  std::shared_ptr<Life> life_; // sprites' deleters see it cleared once the library is gone
   std::unordered_map<std::string, SpritePtr> cache_;
   SpritePtr white_;
 };

@@ -1,0 +1,84 @@
+// The Renderer over an SDL_Renderer: the window's (GL, else software) and the headless one
+// (software, on a surface). Both draw the same calls, so they draw the same picture up to the
+// renderers' own edge differences.
+//
+// Upright and rotated rectangles of one colour go through SDL_RenderCopyEx, everything else
+// through SDL_RenderGeometry: the software renderer blits rectangles about ten times faster than
+// it rasterises triangles (200 sprites: 6 ms against 72 ms).
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class SdlRenderer final : public Renderer {
+public:
+  // Takes `renderer` over (destroyed with this). Its output is width x height: the logical size
+  // on a window, the surface's size headless.
+  SdlRenderer(SDL_Renderer *renderer, int width, int height);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer &) = delete;
+  SdlRenderer &operator=(const SdlRenderer &) = delete;
+
+  SDL_Renderer *sdl() const { return renderer_; }
+  std::string name() const; // "opengl", "software", ...
+
+  int width() const override;
+  int height() const override;
+  void Clear(Color color) override;
+  void DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices,
+                     std::span<const int> indices) override;
+  void SetClip(std::optional<Rect> clip) override;
+  // Outside an offscreen target on a scaled window the area is in window pixels: take
+  // FrameRenderer::Screenshot for the play area's.
+  Image ReadPixels(Rect area) override;
+  void BeginOffscreen(int width, int height) override;
+  Image EndOffscreen() override;
+  TextureHandle LoadTexture(const std::filesystem::path &file, int width, int height,
+                            int *outWidth, int *outHeight) override;
+  TextureHandle CreateTexture(const Image &image) override;
+  void ReleaseTexture(TextureHandle texture) override;
+  TextBitmap RenderText(const std::filesystem::path &font, int pixelSize, std::string_view utf8,
+                        int wrapWidth, TextAlign align) override;
+  Vec2 MeasureText(const std::filesystem::path &font, int pixelSize, std::string_view utf8,
+                   int wrapWidth) override;
+
+  size_t liveTextures() const { return textures_.size(); }
+
+private:
+  struct Target {
+    SDL_Texture *texture;
+    int width, height;
+    std::optional<Rect> outerClip; // restored when the target ends
+  };
+  TextureHandle Adopt(SDL_Surface *surface); // frees the surface
+  bool DrawRectangle(SDL_Texture *texture, std::span<const Vertex> vertices,
+                     std::span<const int> indices);
+  TTF_Font *Font(const std::filesystem::path &file, int pixelSize);
+  SDL_Surface *RenderTextSurface(TTF_Font *font, std::string_view utf8, int wrapWidth,
+                                 TextAlign align);
+  void ApplyClip();
+
+  SDL_Renderer *renderer_;
+  int width_, height_;
+  bool letterboxed_ = false;
+  std::vector<Target> offscreen_;
+  std::optional<Rect> clip_;
+  std::unordered_map<uint32_t, SDL_Texture *> textures_;
+  uint32_t nextId_ = 1;
+  std::map<std::pair<std::string, int>, TTF_Font *> fonts_;
+  std::unordered_map<std::string, Vec2> measured_; // wrapped text sizes, which cost a render
+};
+
+} // namespace engine

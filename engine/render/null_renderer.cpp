@@ -1,0 +1,208 @@
+#include "engine/render/null_renderer.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace engine {
+
+// --- File sizes -----------------------------------------------------------------------------
+
+namespace {
+
+std::optional<std::pair<int, int>> PngSize(const std::string &head) {
+  // The signature (8 bytes), the IHDR chunk's length and type (8), then width and height.
+  if (head.size() < 24 || head.compare(12, 4, "IHDR") != 0) return std::nullopt;
+  auto be32 = [&](size_t at) {
+    return int((uint32_t(uint8_t(head[at])) << 24) | (uint32_t(uint8_t(head[at + 1])) << 16) |
+               (uint32_t(uint8_t(head[at + 2])) << 8) | uint32_t(uint8_t(head[at + 3])));
+  };
+  return std::pair{be32(16), be32(20)};
+}
+
+// The value of attribute `name` inside one tag; empty when absent.
+std::string Attribute(const std::string &tag, const std::string &name) {
+  for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+    const bool wordStart = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+    size_t eq = at + name.size();
+    while (eq < tag.size() && std::isspace(static_cast<unsigned char>(tag[eq]))) ++eq;
+    if (!wordStart || eq >= tag.size() || tag[eq] != '=') continue;
+    size_t open = eq + 1;
+    while (open < tag.size() && std::isspace(static_cast<unsigned char>(tag[open]))) ++open;
+    if (open >= tag.size() || (tag[open] != '"' && tag[open] != '\'')) continue;
+    const size_t close = tag.find(tag[open], open + 1);
+    if (close == std::string::npos) return {};
+    return tag.substr(open + 1, close - open - 1);
+  }
+  return {};
+}
+
+// A length in pixels; nullopt for relative units (percentages) or garbage.
+std::optional<float> PixelLength(const std::string &text) {
+  char *end = nullptr;
+  const float value = std::strtof(text.c_str(), &end);
+  if (end == text.c_str() || value <= 0) return std::nullopt;
+  const std::string unit(end);
+  if (unit.empty() || unit == "px") return value;
+  if (unit == "pt") return value * 96.0f / 72.0f;
+  return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> SvgSize(const std::string &text) {
+  const size_t start = text.find("<svg");
+  if (start == std::string::npos) return std::nullopt;
+  const size_t end = text.find('>', start);
+  const std::string tag = text.substr(start, end == std::string::npos ? end : end - start);
+  const auto w = PixelLength(Attribute(tag, "width"));
+  const auto h = PixelLength(Attribute(tag, "height"));
+  if (w && h) return std::pair{int(std::ceil(*w)), int(std::ceil(*h))};
+  float box[4] = {};
+  std::string viewBox = Attribute(tag, "viewBox");
+  std::replace(viewBox.begin(), viewBox.end(), ',', ' ');
+  const char *p = viewBox.c_str();
+  for (float &v : box) {
+    char *next = nullptr;
+    v = std::strtof(p, &next);
+    if (next == p) return std::nullopt;
+    p = next;
+  }
+  if (box[2] <= 0 || box[3] <= 0) return std::nullopt;
+  return std::pair{int(std::ceil(box[2])), int(std::ceil(box[3]))};
+}
+
+} // namespace
+
+std::optional<std::pair<int, int>> ReadImageFileSize(const std::filesystem::path &file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  if (file.extension() == ".png") {
+    std::string head(24, '\0');
+    in.read(head.data(), 24);
+    head.resize(size_t(in.gcount()));
+    return PngSize(head);
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  return SvgSize(text);
+}
+
+std::pair<int, int> RasterSize(std::pair<int, int> natural, int width, int height) {
+  const float nw = float(natural.first), nh = float(natural.second);
+  if (nw <= 0 || nh <= 0) return natural;
+  // As SDL_image rasterises: one scale for both sides, sizes rounded up, in float.
+  float scale;
+  if (width > 0 && height > 0) scale = std::min(float(width) / nw, float(height) / nh);
+  else if (width > 0) scale = float(width) / nw;
+  else if (height > 0) scale = float(height) / nh;
+  else return natural;
+  return {int(std::ceil(nw * scale)), int(std::ceil(nh * scale))};
+}
+
+// --- Text -----------------------------------------------------------------------------------
+
+namespace {
+
+// DejaVu Sans: an average advance of about 0.55 em (0.32 for a space), lines of 1.164 em.
+constexpr float kAdvance = 0.55f, kSpaceAdvance = 0.32f, kLineHeight = 1.164f;
+
+float WordWidth(std::string_view word, int pixelSize) {
+  int codePoints = 0;
+  for (unsigned char c : word) codePoints += (c & 0xC0) != 0x80;
+  return float(codePoints) * kAdvance * float(pixelSize);
+}
+
+} // namespace
+
+Vec2 NullRenderer::MeasureText(const std::filesystem::path &, int pixelSize, std::string_view utf8,
+                               int wrapWidth) {
+  const float space = kSpaceAdvance * float(pixelSize);
+  float widest = 0, line = 0;
+  int lines = 1;
+  bool lineEmpty = true;
+  size_t at = 0;
+  while (at <= utf8.size()) {
+    const size_t stop = std::min(utf8.find_first_of(" \n", at), utf8.size());
+    const float word = WordWidth(utf8.substr(at, stop - at), pixelSize);
+    if (!lineEmpty && wrapWidth > 0 && line + space + word > float(wrapWidth)) {
+      widest = std::max(widest, line);
+      line = word;
+      ++lines;
+    } else {
+      line += (lineEmpty ? 0 : space) + word;
+    }
+    lineEmpty = false;
+    if (stop < utf8.size() && utf8[stop] == '\n') {
+      widest = std::max(widest, line);
+      line = 0;
+      lineEmpty = true;
+      ++lines;
+    }
+    at = stop + 1;
+  }
+  widest = std::max(widest, line);
+  return {std::ceil(widest), std::ceil(float(lines) * kLineHeight * float(pixelSize))};
+}
+
+// --- Targets and textures -------------------------------------------------------------------
+
+NullRenderer::NullRenderer(int width, int height) : width_(width), height_(height) {}
+
+int NullRenderer::width() const { return offscreen_.empty() ? width_ : offscreen_.back().first; }
+int NullRenderer::height() const {
+  return offscreen_.empty() ? height_ : offscreen_.back().second;
+}
+
+void NullRenderer::DrawTriangles(TextureHandle, std::span<const Vertex> vertices,
+                                 std::span<const int> indices) {
+  for (int i : indices) {
+    assert(i >= 0 && size_t(i) < vertices.size() && "triangle index out of range");
+    (void)i;
+  }
+  (void)vertices;
+}
+
+Image NullRenderer::ReadPixels(Rect area) { return Image(width(), height()).Crop(area); }
+
+void NullRenderer::BeginOffscreen(int width, int height) { offscreen_.emplace_back(width, height); }
+
+Image NullRenderer::EndOffscreen() {
+  assert(!offscreen_.empty() && "EndOffscreen without BeginOffscreen");
+  const auto [w, h] = offscreen_.back();
+  offscreen_.pop_back();
+  return Image(w, h);
+}
+
+TextureHandle NullRenderer::NewTexture(int width, int height) {
+  const TextureHandle handle{nextId_++};
+  textures_[handle.id] = {width, height};
+  return handle;
+}
+
+TextureHandle NullRenderer::LoadTexture(const std::filesystem::path &file, int width, int height,
+                                        int *outWidth, int *outHeight) {
+  auto natural = ReadImageFileSize(file);
+  if (!natural) return {};
+  const auto [w, h] = file.extension() == ".svg" ? RasterSize(*natural, width, height) : *natural;
+  if (outWidth) *outWidth = w;
+  if (outHeight) *outHeight = h;
+  return NewTexture(w, h);
+}
+
+TextureHandle NullRenderer::CreateTexture(const Image &image) {
+  return NewTexture(image.width, image.height);
+}
+
+void NullRenderer::ReleaseTexture(TextureHandle texture) { textures_.erase(texture.id); }
+
+TextBitmap NullRenderer::RenderText(const std::filesystem::path &font, int pixelSize,
+                                    std::string_view utf8, int wrapWidth, TextAlign) {
+  const Vec2 size = MeasureText(font, pixelSize, utf8, wrapWidth);
+  const int w = int(size.x), h = int(size.y);
+  return {NewTexture(w, h), w, h};
+}
+
+} // namespace engine

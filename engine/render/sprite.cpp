@@ -1,0 +1,93 @@
+#include "engine/render/sprite.h"
+
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/render/graphics.h"
+
+namespace engine {
+
+SpriteLibrary::SpriteLibrary(Renderer &renderer)
+    : renderer_(renderer), life_(std::make_shared<Life>(Life{&renderer})) {}
+
+SpriteLibrary::~SpriteLibrary() {
+  cache_.clear();
+  white_.reset();
+  life_->renderer = nullptr;
+}
+
+SpriteLibrary &SpriteLibrary::Current() { return Graphics::Current().sprites(); }
+bool SpriteLibrary::Exists() { return Graphics::Exists(); }
+
+namespace {
+
+// A shared sprite whose texture goes back to the renderer with its last reference, unless the
+// library (and so perhaps the renderer) is gone by then.
+template <class Life> SpritePtr Share(Sprite sprite, const std::shared_ptr<Life> &life) {
+  return SpritePtr(new Sprite(std::move(sprite)),
+                   [weak = std::weak_ptr<Life>(life)](const Sprite *s) {
+                     if (auto alive = weak.lock(); alive && alive->renderer && s->texture)
+                       alive->renderer->ReleaseTexture(s->texture);
+                     delete s;
+                   });
+}
+
+bool HasExtension(std::string_view name) {
+  return name.ends_with(".svg") || name.ends_with(".png");
+}
+
+} // namespace
+
+SpritePtr SpriteLibrary::Load(std::string_view name, int width, int height) {
+  const std::string base = "sprites/" + std::string(name);
+  std::filesystem::path file;
+  if (HasExtension(name)) {
+    file = Assets::Current().ContentPath(base);
+  } else {
+    file = Assets::Current().ContentPath(base + ".svg");
+    if (!std::filesystem::exists(file)) file = Assets::Current().ContentPath(base + ".png");
+  }
+  if (!std::filesystem::exists(file)) {
+    Log::Error("Sprite '" + std::string(name) + "' not found under " +
+               Assets::Current().ContentPath("sprites").string());
+    return nullptr;
+  }
+  Sprite sprite;
+  sprite.name = std::string(name);
+  sprite.texture = renderer_.LoadTexture(file, width, height, &sprite.width, &sprite.height);
+  if (!sprite.texture) {
+    Log::Error("Sprite '" + std::string(name) + "' could not be loaded from " + file.string());
+    return nullptr;
+  }
+  return Share(std::move(sprite), life_);
+}
+
+SpritePtr SpriteLibrary::Get(std::string_view name) { return GetSized(name, 0, 0); }
+
+SpritePtr SpriteLibrary::GetSized(std::string_view name, int width, int height) {
+  std::string key(name);
+  if (width > 0 || height > 0) key += "@" + std::to_string(width) + "x" + std::to_string(height);
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  // Misses are cached too: the error is logged once and the disk is not asked every frame.
+  SpritePtr sprite = Load(name, width, height);
+  cache_.emplace(std::move(key), sprite);
+  return sprite;
+}
+
+SpritePtr SpriteLibrary::FromImage(const Image &image, std::string name) {
+  Sprite sprite;
+  sprite.name = std::move(name);
+  sprite.texture = renderer_.CreateTexture(image);
+  sprite.width = image.width;
+  sprite.height = image.height;
+  return Share(std::move(sprite), life_);
+}
+
+SpritePtr SpriteLibrary::White() {
+  if (!white_) white_ = FromImage(Image(1, 1, Color::White()), "white");
+  return white_;
+}
+
+} // namespace engine
