@@ -476,6 +476,8 @@ void World::ReleaseObject(GameObject *object) {
     invokes_.CancelAll(c.get());
     std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component *>(nullptr));
   }
+  // Children are released before their parents: neither side may keep a pointer to the other.
+  if (Transform *p = object->transform_->parent_) std::erase(p->children_, object->transform_);
   for (Transform *child : object->transform_->children_) child->parent_ = nullptr;
   object->transform_->children_.clear();
   --objectCount_;

@@ -9,16 +9,11 @@
 
 namespace engine {
 
-namespace {
-
-void DrawWorld(Renderer &renderer, const Camera *camera, const WorldView &view) {
-  // Copies: a drawable may leave the registry while the pass runs.
-  const std::vector<WorldDrawable *> registered = DrawRegistry::Current().world();
-  DrawContext context(renderer, camera, view);
-  for (WorldDrawable *d : DrawingOrder(registered)) d->DrawWorld(context);
+void FrameRenderer::DrawWorld(const Camera *camera, const WorldView &view) {
+  // The sorted list is a copy: a drawable may leave the registry while the pass runs.
+  DrawContext context(renderer_, camera, view);
+  for (WorldDrawable *d : worldOrder_.Sort(DrawRegistry::Current().world())) d->DrawWorld(context);
 }
-
-} // namespace
 
 FrameRenderer &FrameRenderer::Current() { return Graphics::Current().frames(); }
 
@@ -27,14 +22,15 @@ void FrameRenderer::DrawContents(int width, int height) {
   const Vec2 size{float(width), float(height)};
   renderer_.SetClip(std::nullopt);
   renderer_.Clear(camera ? camera->backgroundColor : Color::Black());
-  if (camera) DrawWorld(renderer_, camera, WorldView::ForCamera(*camera, size));
+  if (camera) DrawWorld(camera, WorldView::ForCamera(*camera, size));
 
-  std::vector<ScreenDrawable *> screen = DrawRegistry::Current().screen();
-  std::stable_sort(screen.begin(), screen.end(), [](ScreenDrawable *a, ScreenDrawable *b) {
-    return a->screenOrder() < b->screenOrder();
-  });
+  // Insertion sort: stable, and unlike std::stable_sort it never allocates; canvases are few.
+  screen_.assign(DrawRegistry::Current().screen().begin(), DrawRegistry::Current().screen().end());
+  for (size_t i = 1; i < screen_.size(); ++i)
+    for (size_t j = i; j > 0 && screen_[j]->screenOrder() < screen_[j - 1]->screenOrder(); --j)
+      std::swap(screen_[j], screen_[j - 1]);
   DrawContext context(renderer_, camera);
-  for (ScreenDrawable *d : screen) {
+  for (ScreenDrawable *d : screen_) {
     d->DrawScreen(context);
     // A canvas's mask must not clip the next canvas.
     renderer_.SetClip(std::nullopt);
@@ -59,8 +55,7 @@ Image FrameRenderer::CaptureWorldArea(Rect worldArea, int pixelWidth, int pixelH
   renderer_.BeginOffscreen(pixelWidth, pixelHeight);
   renderer_.SetClip(std::nullopt);
   renderer_.Clear(background.value_or(camera ? camera->backgroundColor : Color::Clear()));
-  DrawWorld(renderer_, camera,
-            WorldView::ForArea(worldArea, {float(pixelWidth), float(pixelHeight)}));
+  DrawWorld(camera, WorldView::ForArea(worldArea, {float(pixelWidth), float(pixelHeight)}));
   return renderer_.EndOffscreen();
 }
 

@@ -12,6 +12,8 @@
 #include "engine/core/math.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
+#include "engine/render/camera.h"
+#include "engine/render/sorting_group.h"
 
 namespace engine {
 
@@ -44,9 +46,13 @@ public:
 
 private:
   void DrawContents(int width, int height);
+  void DrawWorld(const Camera *camera, const WorldView &view);
 
   Renderer &renderer_;
   std::vector<std::function<void(const Image &)>> requests_;
+  // Kept between frames so drawing allocates nothing once warmed up.
+  DrawingOrder worldOrder_;
+  std::vector<ScreenDrawable *> screen_;
 };
 
 } // namespace engine

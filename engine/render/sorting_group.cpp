@@ -2,67 +2,54 @@
 
 #include <algorithm>
 #include <numeric>
-#include <tuple>
-#include <unordered_map>
 
 #include "engine/core/game_object.h"
 
 namespace engine {
 
-namespace {
-
-// One level of a drawable's place: a group it is in, or at the end the drawable itself. The rank
-// (a registration index) keeps a group's members together and breaks ties between equal keys.
-struct Level {
-  SortKey key;
-  int rank;
-  friend bool operator<(const Level &a, const Level &b) {
-    return std::tie(a.key, a.rank) < std::tie(b.key, b.rank);
-  }
-};
-
-// The enabled groups above a drawable, outermost first.
-std::vector<const SortingGroup *> GroupsOf(const WorldDrawable *drawable) {
-  std::vector<const SortingGroup *> groups;
-  const auto *component = dynamic_cast<const Component *>(drawable);
-  if (!component || !component->gameObject()) return groups;
-  for (const Transform *t = component->transform(); t; t = t->parent())
-    if (const auto *g = t->gameObject()->GetComponent<SortingGroup>(); g && g->isActiveAndEnabled())
-      groups.push_back(g);
-  std::reverse(groups.begin(), groups.end());
-  return groups;
+int DrawingOrder::RankOf(const SortingGroup *group, int member) {
+  // Few groups per scene: a linear search beats a map and never allocates once grown.
+  for (const auto &[g, rank] : firstMember_)
+    if (g == group) return rank;
+  firstMember_.emplace_back(group, member);
+  return member;
 }
 
-} // namespace
-
-std::vector<WorldDrawable *> DrawingOrder(std::span<WorldDrawable *const> registered) {
+std::span<WorldDrawable *const> DrawingOrder::Sort(std::span<WorldDrawable *const> registered) {
   const int count = static_cast<int>(registered.size());
-  std::vector<std::vector<const SortingGroup *>> groups(registered.size());
-  std::unordered_map<const SortingGroup *, int> firstMember;
+  paths_.resize(registered.size());
+  firstMember_.clear();
+  std::array<const SortingGroup *, kMaxGroups> groups{};
   for (int i = 0; i < count; ++i) {
-    groups[size_t(i)] = GroupsOf(registered[size_t(i)]);
-    for (const SortingGroup *g : groups[size_t(i)]) firstMember.try_emplace(g, i);
+    // The enabled groups above the drawable, innermost first; the outermost ones are kept.
+    int found = 0;
+    const auto *component = dynamic_cast<const Component *>(registered[size_t(i)]);
+    if (component && component->gameObject())
+      for (const Transform *t = component->transform(); t; t = t->parent())
+        if (const auto *g = t->gameObject()->GetComponent<SortingGroup>();
+            g && g->isActiveAndEnabled()) {
+          if (found == kMaxGroups) std::shift_left(groups.begin(), groups.end(), 1), --found;
+          groups[size_t(found++)] = g;
+        }
+    Path &path = paths_[size_t(i)];
+    path.size = 0;
+    for (int k = found - 1; k >= 0; --k)
+      path.levels[size_t(path.size++)] = {groups[size_t(k)]->sortKey(), RankOf(groups[size_t(k)], i)};
+    path.levels[size_t(path.size++)] = {registered[size_t(i)]->sortKey(), i};
   }
 
-  std::vector<std::vector<Level>> paths(registered.size());
-  for (int i = 0; i < count; ++i) {
-    auto &path = paths[size_t(i)];
-    for (const SortingGroup *g : groups[size_t(i)]) path.push_back({g->sortKey(), firstMember[g]});
-    path.push_back({registered[size_t(i)]->sortKey(), i});
-  }
-
-  std::vector<int> order(registered.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    const auto &pa = paths[size_t(a)];
-    const auto &pb = paths[size_t(b)];
-    return std::lexicographical_compare(pa.begin(), pa.end(), pb.begin(), pb.end());
+  order_.resize(registered.size());
+  std::iota(order_.begin(), order_.end(), 0);
+  std::sort(order_.begin(), order_.end(), [&](int a, int b) {
+    const Path &pa = paths_[size_t(a)];
+    const Path &pb = paths_[size_t(b)];
+    return std::lexicographical_compare(pa.levels.begin(), pa.levels.begin() + pa.size,
+                                        pb.levels.begin(), pb.levels.begin() + pb.size);
   });
 
-  std::vector<WorldDrawable *> sorted;
-  sorted.reserve(registered.size());
-  for (int i : order) sorted.push_back(registered[size_t(i)]);
-  return sorted;
+  sorted_.clear();
+  for (int i : order_) sorted_.push_back(registered[size_t(i)]);
+  return sorted_;
 }
 
 } // namespace engine

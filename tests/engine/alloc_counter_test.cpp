@@ -63,6 +63,20 @@ long DisarmAllocCounter() {
 [[gnu::weak]] void *operator new[](std::size_t size, std::align_val_t a) {
   return Allocate(size, static_cast<std::size_t>(a));
 }
+// The nothrow forms too (std::stable_sort's buffer uses them): every new of the binary must pair
+// with the deletes below.
+[[gnu::weak]] void *operator new(std::size_t size, const std::nothrow_t &) noexcept {
+  try {
+    return Allocate(size, 0);
+  } catch (const std::bad_alloc &) {
+    return nullptr;
+  }
+}
+[[gnu::weak]] void *operator new[](std::size_t size, const std::nothrow_t &tag) noexcept {
+  return ::operator new(size, tag);
+}
+[[gnu::weak]] void operator delete(void *p, const std::nothrow_t &) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete[](void *p, const std::nothrow_t &) noexcept { std::free(p); }
 [[gnu::weak]] void operator delete(void *p) noexcept { std::free(p); }
 [[gnu::weak]] void operator delete[](void *p) noexcept { std::free(p); }
 [[gnu::weak]] void operator delete(void *p, std::size_t) noexcept { std::free(p); }

@@ -10,6 +10,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "render_recorder.h"
+#include "support/alloc_counter.h"
 #include "support/test_app.h"
 
 using engine::GameObject;
@@ -39,7 +40,8 @@ struct SortCase {
 
 Names DrawnNames() {
   Names names;
-  for (engine::WorldDrawable *d : engine::DrawingOrder(engine::DrawRegistry::Current().world()))
+  engine::DrawingOrder order;
+  for (engine::WorldDrawable *d : order.Sort(engine::DrawRegistry::Current().world()))
     names.push_back(dynamic_cast<SpriteRenderer *>(d)->gameObject()->name());
   return names;
 }
@@ -119,6 +121,16 @@ TEST(RenderSortingTest, ReenablingASpriteMovesItToTheEndOfItsTies) {
   EXPECT_EQ(DrawnNames(), (Names{"b", "c"}));
   a->SetActive(true);
   EXPECT_EQ(DrawnNames(), (Names{"b", "c", "a"}));
+}
+
+TEST(RenderSortingTest, SortingAgainAfterWarmUpAllocatesNothing) {
+  testsupport::TestApp run;
+  Build({{"doll", nullptr, 0, 1, Kind::Group}, {"hair", "doll", 0, 10}, {"body", "doll", 0, -5},
+         {"loose", nullptr, 0, 2}});
+  engine::DrawingOrder order;
+  const auto registered = engine::DrawRegistry::Current().world();
+  order.Sort(registered);
+  EXPECT_EQ(testsupport::CountAllocations([&] { order.Sort(registered); }), 0);
 }
 
 namespace {
