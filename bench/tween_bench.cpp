@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
-#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -20,7 +19,7 @@ struct Scene {
   Scene() {
     engine::Time::Reset();
     for (int i = 0; i < kObjects; ++i)
-      objects.push_back(engine::GameObject::Create("o" + std::to_string(i))->transform());
+      objects.push_back(engine::GameObject::Create("mover")->transform());
   }
   static engine::Vec3 Target(int i) {
     return {static_cast<float>(i % 100), static_cast<float>(i / 100), 0};
