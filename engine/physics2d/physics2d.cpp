@@ -56,12 +56,12 @@ Physics2D *Physics2D::Current() {
   return App::Exists() ? App::Current().FindService<Physics2D>() : nullptr;
 }
 
-Collider2D *Physics2D::OverlapPoint(Vec2 world) {
+Collider2D *Physics2D::OverlapPoint(Vec2 world, bool (*accept)(const Collider2D &)) {
   Collider2D *best = nullptr;
   Depth bestDepth;
   for (const Ref<Collider2D> &ref : Collider2D::Enabled()) {
     Collider2D *c = ref.get();
-    if (!Live(c) || !c->OverlapPoint(world)) continue;
+    if (!Live(c) || !c->OverlapPoint(world) || (accept && !accept(*c))) continue;
     const Depth d = DepthOf(*c);
     if (!best || Above(d, bestDepth)) {
       best = c;

@@ -27,7 +27,8 @@ public:
   // The top-most enabled collider holding the world point, or nullptr. Top-most: the highest
   // sort key of a drawable on its object (or below it), then the nearest the camera (lowest z),
   // then the one enabled last.
-  static Collider2D *OverlapPoint(Vec2 world);
+  // With `accept`, colliders it turns down are passed over (the event system skips UI ones).
+  static Collider2D *OverlapPoint(Vec2 world, bool (*accept)(const Collider2D &) = nullptr);
 
   void EarlyUpdate() override;
   // Ends the contacts of a collider being disabled or destroyed, telling the other sides now.
