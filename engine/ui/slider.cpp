@@ -92,8 +92,10 @@ void Slider::OnDrag(const PointerEventData &eventData) {
 
 void Slider::OnEnable() {
   Selectable::OnEnable();
-  value_ = Clamped(value_);
-  UpdateVisuals();
+  SetValueWithoutNotify(value_);
 }
+
+// Again once the builder has wired the rects and the range.
+void Slider::Start() { SetValueWithoutNotify(value_); }
 
 } // namespace engine::ui

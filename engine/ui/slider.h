@@ -41,6 +41,7 @@ public:
 
 protected:
   void OnEnable() override;
+  void Start() override;
 
 private:
   float Clamped(float v) const;

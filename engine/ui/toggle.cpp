@@ -24,6 +24,9 @@ void Toggle::OnEnable() {
   ShowCheckMark();
 }
 
+// Again once the builder has wired the check mark.
+void Toggle::Start() { ShowCheckMark(); }
+
 void Toggle::ShowCheckMark() {
   if (Graphic *g = graphic.get()) g->SetTint(g->tint().WithAlpha(isOn_ ? 1.0f : 0.0f));
 }
