@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "support/alloc_counter.h"
 #include "ui_fixture.h"
 
 #include <vector>
@@ -207,6 +208,51 @@ TEST_F(UiToggleTest, FlipsOnClickAndShowsItsCheckMark) {
   Tap(Screen({0, 500}));
   EXPECT_FALSE(toggle->isOn());
   EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
+
+} // namespace
+
+namespace {
+
+class UiEventCostTest : public testsupport::UiTest {};
+
+TEST_F(UiEventCostTest, PressingDraggingAndClickingAllocateNothingOnceWarm) {
+  GameObject *track = Box("Slider", {0, 300}, {1000, 40});
+  auto *slider = track->AddComponent<Slider>();
+  slider->handleRect = Box("Handle", {}, {60, 60}, track)->GetComponent<RectTransform>();
+  auto *button = Box("Play", {}, {300, 120})->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&clicks] { ++clicks; });
+  Box("Cover", {0, -500}, {300, 120});
+  app.Frame();
+
+  EventSystem &events = *EventSystem::Current();
+  auto &feed = engine::InputFeed::Current();
+  const auto step = [&](auto feedInput) {
+    feedInput();
+    feed.BeginFrame();
+    return testsupport::CountAllocations([&] {
+      events.EarlyUpdate();
+      events.LateUpdate();
+    });
+  };
+  for (int round = 0; round < 2; ++round) {
+    const bool measured = round == 1; // the first round warms the buffers up
+    long allocations = 0;
+    allocations += step([&] { feed.PointerDown(Screen({-400, 300})); });
+    for (float x = -300; x <= 300; x += 100)
+      allocations += step([&] { feed.PointerMove(Screen({x, 300})); });
+    allocations += step([&] { feed.PointerUp(Screen({300, 300})); });
+    allocations += step([&] { feed.PointerDown(Screen({})); });
+    allocations += step([&] { feed.PointerUp(Screen({})); });
+    allocations += step([&] { feed.PointerDown(Screen({0, -500})); });
+    allocations += step([&] { feed.PointerUp(Screen({0, -500})); });
+    if (measured) {
+      EXPECT_EQ(allocations, 0);
+    }
+  }
+  EXPECT_EQ(clicks, 2);
+  EXPECT_NEAR(slider->value(), 0.8f, 1e-4f);
 }
 
 } // namespace
