@@ -131,7 +131,9 @@ bool SdlRenderer::DrawRectangle(SDL_Texture *texture, std::span<const Vertex> v,
   // horizontal flip) takes the blit's x and y axes onto them.
   const Vec2 dirU = (u1 > u0 ? e1 : Vec2{} - e1) / w;
   const Vec2 dirV = (vTop > vBottom ? e2 : Vec2{} - e2) / h;
-  const bool mirrored = false;
+  // Unflipped, SDL takes the picture's rows a quarter turn clockwise from its x axis.
+  const Vec2 rowsUnflipped{-dirU.y, dirU.x};
+  const bool mirrored = dirV.x * rowsUnflipped.x + dirV.y * rowsUnflipped.y < 0;
   const Vec2 xAxis = mirrored ? Vec2{} - dirU : dirU;
   double angle = std::atan2(xAxis.y, xAxis.x) * kRad2Deg;
   if (std::fabs(angle) < 0.01) angle = 0;
