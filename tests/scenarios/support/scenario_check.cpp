@@ -4,6 +4,9 @@
 //   #> expect TYPE [KEY=VALUE | KEY~PART]...  a trace record like this, after the one the
 //                                             previous expect matched (so order is checked)
 //   #> reject TYPE [KEY=VALUE | KEY~PART]...  no trace record like this anywhere
+//   #> window                                 runs the window instead of the headless driver
+//                                             (SDL's dummy video driver unless the environment
+//                                             names another: software rendering, no display)
 //   #> exit CODE                              the game's exit code (default 0)
 //   #> stderr TEXT                            the game's error output contains TEXT
 //   #> image FILE REFERENCE THRESHOLD FRACTION
@@ -65,6 +68,7 @@ struct Checks {
   std::vector<std::string> stderrParts;
   std::vector<ImageCheck> images;
   int exitCode = 0;
+  bool window = false;
 };
 
 std::vector<std::string> Words(const std::string &text) {
@@ -126,6 +130,8 @@ bool ParseChecks(const fs::path &script, Checks &checks, std::string *error) {
     if (verb == "expect" || verb == "reject") {
       auto pattern = ParsePattern(lineNumber, rest, &problem);
       if (pattern) (verb == "expect" ? checks.expects : checks.rejects).push_back(*pattern);
+    } else if (verb == "window") {
+      checks.window = true;
     } else if (verb == "exit") {
       checks.exitCode = std::atoi(rest.c_str());
     } else if (verb == "stderr") {
@@ -180,7 +186,7 @@ std::vector<nlohmann::json> ReadTrace(const fs::path &file, std::vector<std::str
 }
 
 // Runs the game in `dir` with its error output in dir/stderr.txt; returns its exit code.
-int RunGame(const fs::path &game, const fs::path &script, const fs::path &dir) {
+int RunGame(const fs::path &game, const fs::path &script, const fs::path &dir, bool window) {
   const std::string dataDir = dir.string(), trace = (dir / "trace.jsonl").string();
   const std::string errors = (dir / "stderr.txt").string(), scriptPath = script.string();
   const pid_t pid = fork();
@@ -190,8 +196,13 @@ int RunGame(const fs::path &game, const fs::path &script, const fs::path &dir) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string exe = game.string();
-    execl(exe.c_str(), exe.c_str(), "--headless", "--data-dir", dataDir.c_str(), "--script",
-          scriptPath.c_str(), "--trace", trace.c_str(), static_cast<char *>(nullptr));
+    std::vector<const char *> args{exe.c_str()};
+    if (!window) args.push_back("--headless");
+    for (const char *arg :
+         {"--data-dir", dataDir.c_str(), "--script", scriptPath.c_str(), "--trace", trace.c_str()})
+      args.push_back(arg);
+    args.push_back(nullptr);
+    execv(exe.c_str(), const_cast<char *const *>(args.data()));
     _exit(127);
   }
   int status = 0;
@@ -308,7 +319,7 @@ int main(int argc, char **argv) {
   const fs::path dir = dirTemplate;
 
   std::vector<std::string> problems;
-  const int code = RunGame(game, script, dir);
+  const int code = RunGame(game, script, dir, checks.window);
   const std::string errors = ReadAll(dir / "stderr.txt");
   if (code != checks.exitCode)
     problems.push_back("the game exited with " + std::to_string(code) + ", expected " +
