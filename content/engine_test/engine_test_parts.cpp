@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/platform/application.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/toast.h"
 #include "engine/render/camera.h"
@@ -94,6 +95,10 @@ void EngineTestPanel::OnPlayClicked() {
     engine::tween::Complete(t);
     engine::tween::PunchScale(t, {0.12f, 0.12f, 0}, 0.3f, 6);
   }
+}
+
+void EngineTestPanel::Update() {
+  if (engine::Input::GetKeyDown(engine::Key::Back)) engine::Application::Quit();
 }
 
 void EngineTestPanel::OnVolumeChanged(float volume) {

@@ -68,7 +68,8 @@ public:
   void OnAnimationEvent(std::string_view name) override;
 };
 
-// The UI's handlers: the button's click and the slider's value.
+// The UI's handlers (the button's click, the slider's value) and the back key, which leaves
+// the app as it does from a phone's first screen.
 class EngineTestPanel final : public engine::Behaviour<EngineTestPanel> {
 public:
   engine::Ref<engine::AudioSource> audio;
@@ -81,6 +82,9 @@ public:
 
   void OnPlayClicked();
   void OnVolumeChanged(float volume);
+
+protected:
+  void Update() override;
 };
 
 // "Volume 50%": the slider's value as its text shows it.

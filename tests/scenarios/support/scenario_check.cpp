@@ -305,6 +305,11 @@ int main(int argc, char **argv) {
   }
   if (game.empty() || script.empty() || references.empty() || argc % 2 == 0) return Usage();
 
+  if (!fs::is_regular_file(game)) {
+    std::fprintf(stderr, "the game %s is not built: build the stickerbook target first\n",
+                 game.string().c_str());
+    return 2;
+  }
   Checks checks;
   std::string error;
   if (!ParseChecks(script, checks, &error)) {
