@@ -51,20 +51,16 @@ struct Backend {
   engine::FrameRenderer *frames = nullptr;
 };
 
+// Both backends draw through a Graphics of their own; the screenshots come from its frames.
+template <class P> std::optional<Backend> Adopt(std::unique_ptr<P> platform) {
+  if (!platform) return std::nullopt;
+  engine::FrameRenderer *frames = &platform->graphics().frames();
+  return Backend{std::move(platform), frames};
+}
+
 std::optional<Backend> OpenBackend(bool headless, std::string *error) {
-  Backend backend;
-  if (headless) {
-    auto platform = engine::HeadlessPlatform::Create(error);
-    if (!platform) return std::nullopt;
-    backend.frames = &platform->graphics().frames();
-    backend.platform = std::move(platform);
-  } else {
-    auto platform = engine::SdlWindowPlatform::Create({}, error);
-    if (!platform) return std::nullopt;
-    backend.frames = &platform->graphics().frames();
-    backend.platform = std::move(platform);
-  }
-  return backend;
+  return headless ? Adopt(engine::HeadlessPlatform::Create(error))
+                  : Adopt(engine::SdlWindowPlatform::Create({}, error));
 }
 
 // --- Screenshots: the play area of the next frame drawn, 1080x1920 whatever the window's size.
