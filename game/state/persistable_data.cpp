@@ -1,0 +1,190 @@
+#include "game/state/persistable_data.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/io/file_service.h"
+#include "engine/io/paths.h"
+#include "engine/io/safe_file.h"
+#include "game/state/game_prefs.h"
+
+#include <memory>
+#include <system_error>
+
+namespace game {
+
+void PersistableData::OnPolicyAccepted() {
+  if (Instance && Instance.get() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (started_) return; // the event may be heard again; the data is started once
+  Instance = this;
+  engine::World::Current().DontDestroyOnLoad(gameObject());
+  StartGame();
+}
+
+void PersistableData::StartGame() {
+  started_ = true;
+  currentSelectedDataStoryPath = currentDataStoryBooksPath;
+  if (GamePrefs::Get(PrefKeys::StartedFirstTime) == 0) {
+    ClearDataSet();
+    ClearDataSetaBattle();
+    GamePrefs::Set(PrefKeys::StartedFirstTime, 1);
+  }
+
+  const int index = GamePrefs::Get(PrefKeys::CurrentLevelState);
+  std::error_code ec;
+  if (std::filesystem::exists(GetFilePath(index), ec)) {
+    if (auto address = BookAt(currentDataStoryBooksPath, index, "story book for level state")) {
+      storyBookPath = *address;
+      StartCoroutine(LoadAssetTemplate(*address, [this](engine::GameObject *book) {
+        if (book) storyBook = book;
+      }));
+    }
+  }
+  if (std::filesystem::exists(GetFilePathBattle(index), ec)) {
+    if (auto address = BookAt(battleStoryBooksPath, index, "battle book for colour")) {
+      battleStoryBookPath = *address;
+      StartCoroutine(LoadAssetTemplate(*address, [this](engine::GameObject *book) {
+        if (book) battleStoryBook = book;
+      }));
+    }
+  }
+}
+
+void PersistableData::WriteData(int currentLevelIndex) {
+  auto address =
+      BookAt(currentSelectedDataStoryPath, currentLevelIndex, "story book for level state");
+  if (!address) return;
+  StartCoroutine(LoadAssetTemplate(
+      *address, [address = *address, file = GetFilePath(currentLevelIndex)](
+                    engine::GameObject *book) { SaveTemplate(book, address, file); }));
+}
+
+void PersistableData::WriteDataBattleAsync(int currentLevelIndex) {
+  auto address = BookAt(battleStoryBooksPath, currentLevelIndex, "battle book for colour");
+  if (!address) return;
+  battleStoryBookPath = *address;
+  StartCoroutine(LoadAssetTemplate(
+      *address, [this, address = *address,
+                 file = GetFilePathBattle(currentLevelIndex)](engine::GameObject *book) {
+        if (book) battleStoryBook = book;
+        SaveTemplate(book, address, file);
+      }));
+}
+
+void PersistableData::SaveGameData() { WriteData(GamePrefs::Get(PrefKeys::CurrentLevelState)); }
+
+void PersistableData::SaveDataBattle() {
+  WriteDataBattleAsync(GamePrefs::Get(PrefKeys::CurrentLevelState));
+}
+
+void PersistableData::ClearDataSet() { ClearShelf(BookShelf::Story); }
+
+void PersistableData::ClearDataSetaBattle() { ClearShelf(BookShelf::Battle); }
+
+void PersistableData::ClearShelf(BookShelf shelf) {
+  const bool story = shelf == BookShelf::Story;
+  const int index = GamePrefs::Get(PrefKeys::CurrentLevelState);
+  const auto address = story
+                           ? BookAt(currentDataStoryBooksPath, index, "story book for level state")
+                           : BookAt(battleStoryBooksPath, index, "battle book for colour");
+  if (!address) return;
+  const std::filesystem::path file = story ? GetFilePath(index) : GetFilePathBattle(index);
+
+  // Removed before the template is built, so a template built by this reset starts from the
+  // authored catalogue rather than the file being reset.
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  if (ec) {
+    engine::Log::Error("Failed to clear data from " + file.string() + ": " + ec.message());
+    return;
+  }
+  StartCoroutine(LoadAssetTemplate(
+      *address, [this, story, index, file, address = *address](engine::GameObject *book) {
+        if (!book) {
+          engine::Log::Error("Failed to clear data from " + file.string() +
+                             ": no book template at '" + address + "'");
+          return;
+        }
+        if (story) {
+          storyBook = book;
+          storyBookPath = address;
+          WriteData(index);
+        } else {
+          battleStoryBook = book;
+          battleStoryBookPath = address;
+          WriteDataBattleAsync(index);
+        }
+      }));
+}
+
+std::filesystem::path PersistableData::GetFilePath(int index) const {
+  return FilePath(persisterName, index);
+}
+
+std::filesystem::path PersistableData::GetFilePathBattle(int index) const {
+  return FilePath(persisterName_Battle, index);
+}
+
+std::filesystem::path PersistableData::FilePath(std::string_view prefix, int index) {
+  return engine::Paths::DataDir() / (std::string(prefix) + std::to_string(index) + ".json");
+}
+
+engine::Routine
+PersistableData::LoadAssetTemplate(std::string address,
+                                   std::function<void(engine::GameObject *)> onLoaded) {
+  auto load = engine::Assets::Current().LoadAsset(address);
+  co_await engine::WaitFor(load);
+  onLoaded(load->succeeded() ? load->result().get() : nullptr);
+}
+
+void PersistableData::ApplySavedCatalogue(BookShelf shelf, int index, ItemDataSO &catalogue) {
+  const PersistableData *manager = Instance.get();
+  const std::filesystem::path file =
+      shelf == BookShelf::Story
+          ? FilePath(manager ? manager->persisterName : kDefaultStoryPrefix, index)
+          : FilePath(manager ? manager->persisterName_Battle : kDefaultBattlePrefix, index);
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return; // never saved: the authored catalogue stands
+
+  // Read on the spot: the level may copy the template in this very frame. No save of this file
+  // can be queued yet, because every save loads (and so builds) the template first.
+  std::string error;
+  const auto text = engine::ReadFile(file, &error);
+  if (!text || !ApplyItemData(catalogue, *text, &error))
+    engine::Log::Error("Failed to load data from " + file.string() + ": " + error);
+}
+
+std::optional<std::string> PersistableData::BookAt(const std::vector<std::string> &list, int index,
+                                                   std::string_view what) {
+  if (index >= 0 && index < static_cast<int>(list.size())) return list[static_cast<size_t>(index)];
+  engine::Log::Error("[PersistableData] No " + std::string(what) + " " + std::to_string(index) +
+                     " (the list has " + std::to_string(list.size()) + ")");
+  return std::nullopt;
+}
+
+void PersistableData::SaveTemplate(engine::GameObject *bookTemplate, const std::string &address,
+                                   const std::filesystem::path &file) {
+  if (!bookTemplate) {
+    engine::Log::Error("Failed to save data to " + file.string() + ": no book template at '" +
+                       address + "'");
+    return;
+  }
+  const auto *link = bookTemplate->GetComponentInChildren<CurrentDataScript>(true);
+  if (!link || !link->gamemDataSO) {
+    engine::Log::Error("Failed to save data to " + file.string() + ": the book at '" + address +
+                       "' has no catalogue");
+    return;
+  }
+  auto write =
+      engine::FileService::Current().WriteTextAsync(file, ItemDataToJson(*link->gamemDataSO));
+  // The file service has logged the cause; this line says which book lost its save.
+  write->OnCompleted([weak = std::weak_ptr(write), file] {
+    if (auto done = weak.lock(); done && !done->succeeded())
+      engine::Log::Error("Failed to save data to " + file.string() + ": the file was not written");
+  });
+}
+
+} // namespace game
