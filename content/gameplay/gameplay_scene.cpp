@@ -1,9 +1,335 @@
+// Index: art and colours · world (camera, room, particles, level-complete holder, doll groups) ·
+// UI (top bar, name bubble, tick buttons, task bullets, tutorials, badge templates) · BuildScene
 #include "content/gameplay/gameplay_scene.h"
 
+#include "content/books/book_table.h"
+#include "content/gameplay/gameplay_addresses.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/font.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/state/game_prefs.h"
+#include "game/story/game_manager.h"
+
+#include <memory>
+#include <string>
 
 namespace content::gameplay {
 
-void BuildScene() { engine::GameObject::Create("Gameplay"); }
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+using engine::Vec3;
+using game::GameManager;
+namespace ui = engine::ui;
+
+// --- Art and colours
+
+constexpr Color kInk = Color::FromBytes(107, 74, 90);
+constexpr Color kRose = Color::FromBytes(242, 123, 160);
+constexpr Color kCream = Color::FromBytes(255, 247, 239);
+constexpr Color kBackdrop = Color::FromBytes(251, 217, 230);
+
+engine::SpritePtr Art(const char *name, int width, int height) {
+  return engine::SpriteLibrary::Current().GetSized(std::string("gameplay/") + name, width, height);
+}
+
+// --- World
+
+void AddCamera() {
+  GameObject *go = GameObject::Create("Main Camera");
+  go->SetTag("MainCamera");
+  go->transform()->SetPosition({0, 0, -10});
+  auto *camera = go->AddComponent<engine::Camera>();
+  camera->orthographicSize = 9.6f; // the 1920-pixel play area at 100 pixels per unit
+  camera->backgroundColor = kBackdrop;
+}
+
+void AddRoom() {
+  GameObject *go = GameObject::Create("Room");
+  auto *sprite = go->AddComponent<engine::SpriteRenderer>();
+  sprite->sprite = Art("background", 1080, 1920);
+  sprite->sortingOrder = -100;
+}
+
+// A one-shot burst of `art` (empty: soft dots), played where the controller moves it.
+engine::ParticleSystem *AddBurst(const char *name, std::string art, Color start, Color end,
+                                 int count, Vec2 speed, Vec2 size) {
+  GameObject *go = GameObject::Create(name);
+  return go->AddComponent<engine::ParticleSystem>(engine::ParticleSystemDef{
+      .duration = 1,
+      .looping = false,
+      .playOnAwake = false,
+      .rateOverTime = 0,
+      .bursts = {{.time = 0, .count = count}},
+      .maxParticles = count,
+      .startLifetime = {0.7f, 1.1f},
+      .startSpeed = {speed.x, speed.y},
+      .startSize = {size.x, size.y},
+      .startColor = start,
+      .shape = {.kind = engine::ParticleShape::Cone, .radius = 0.2f, .angle = 40},
+      .colorEnd = end,
+      .sizeEnd = 0.6f,
+      .gravity = 2,
+      .sprite = std::move(art),
+      .sortingOrder = 50,
+  });
+}
+
+void AddParticles(GameManager &gm) {
+  const Color fade = Color::White().WithAlpha(0);
+  for (const char *emoji : {"emoji_heart", "emoji_smile", "emoji_star"}) {
+    const std::string name = std::string("Emoji_") + (emoji + 6);
+    gm.emojiParitcles.push_back(AddBurst(name.c_str(), std::string("gameplay/") + emoji,
+                                         Color::White(), fade, 6, {2, 3.5f}, {0.5f, 0.8f}));
+  }
+  gm.itemPlacedParticles =
+      AddBurst("ItemPlacedParticles", "gameplay/sparkle", Color::FromBytes(255, 240, 200), fade, 24,
+               {2, 4}, {0.15f, 0.35f});
+}
+
+// The level-complete screen and the episode under it come from their own modules; the scene
+// holds the place they go.
+void AddLevelCompleteHolder(GameManager &gm) {
+  GameObject *holder = GameObject::Create("LevelComplete");
+  GameObject *parent = GameObject::Create("EnvironmentParent", holder->transform());
+  holder->SetActive(false);
+  gm.LevelComplete = holder;
+  gm.LevelComplete_EnvironmentParent = parent->transform();
+}
+
+void AddDollGroups(GameManager &gm) {
+  for (auto [name, model] : {std::pair{"FemaleModels", &gm.femaleCharacter},
+                             std::pair{"MaleModels", &gm.maleCharacter}}) {
+    GameObject *parent = GameObject::Create(name);
+    parent->SetActive(false);
+    model->modelParent = parent;
+  }
+}
+
+// --- UI
+
+constexpr ui::RectDef kStretch{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}};
+
+ui::RectDef AtTop(Vec2 position, Vec2 size) {
+  return {.anchorMin = {0.5f, 1},
+          .anchorMax = {0.5f, 1},
+          .anchoredPosition = position,
+          .sizeDelta = size};
+}
+ui::RectDef AtBottom(Vec2 position, Vec2 size) {
+  return {.anchorMin = {0.5f, 0},
+          .anchorMax = {0.5f, 0},
+          .anchoredPosition = position,
+          .sizeDelta = size};
+}
+
+ui::Image *AddImage(const char *name, Transform *parent, const ui::RectDef &rect,
+                    engine::SpritePtr sprite, bool takesPresses = false) {
+  GameObject *go = ui::CreateUiObject(name, parent, rect);
+  auto *image = go->AddComponent<ui::Image>();
+  image->sprite = std::move(sprite);
+  image->raycastTarget = takesPresses;
+  return image;
+}
+
+ui::Text *AddText(const char *name, Transform *parent, const ui::RectDef &rect, std::string text,
+                  int fontSize, Color color, bool bold) {
+  GameObject *go = ui::CreateUiObject(name, parent, rect);
+  auto *label = go->AddComponent<ui::Text>();
+  label->text = std::move(text);
+  label->fontSize = fontSize;
+  label->font = engine::DefaultFontPath(bold);
+  label->SetColor(color);
+  label->raycastTarget = false;
+  return label;
+}
+
+GameObject *AddGroup(const char *name, Transform *parent, const ui::RectDef &rect = kStretch) {
+  return ui::CreateUiObject(name, parent, rect);
+}
+
+void AddTopBar(GameManager &gm, Transform *canvas) {
+  GameObject *top = AddGroup(
+      "TopUi", canvas,
+      {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 200}});
+  AddImage("Bar", top->transform(), kStretch, Art("top_bar", 1080, 200));
+  GameObject *coins =
+      AddImage("Coins", top->transform(), AtTop({-330, -82}, {300, 96}), Art("coin_pill", 300, 96))
+          ->gameObject();
+  AddImage("CoinIcon", coins->transform(), {.anchoredPosition = {-104, 4}, .sizeDelta = {96, 96}},
+           Art("coin", 96, 96));
+  AddText("CoinsText", coins->transform(), {.anchoredPosition = {36, 4}, .sizeDelta = {180, 80}},
+          std::to_string(game::GamePrefs::Get(game::PrefKeys::Coins)), 46, kInk, true);
+  ui::Image *vip = AddImage("SpecialDressButton", top->transform(), AtTop({400, -86}, {130, 130}),
+                            Art("vip_dress", 130, 130), true);
+  gm.rewardBtnDressImg = vip;
+  top->SetActive(false);
+  gm.TopUi = top;
+}
+
+void AddNameBubble(GameManager &gm, Transform *canvas) {
+  ui::Image *tag =
+      AddImage("LevelNameTag", canvas, AtTop({0, -360}, {760, 240}), Art("name_tag", 760, 240));
+  // It grows to full size when the dress-up screen comes in.
+  tag->transform()->SetLocalScale({0.85f, 0.85f, 1});
+  gm.levelNameText =
+      AddText("LevelName", tag->transform(), {.anchoredPosition = {0, 18}, .sizeDelta = {660, 120}},
+              std::string(kLevelTitles[0]), 54, Color::White(), true);
+  ui::Image *day =
+      AddImage("DayPill", tag->transform(), {.anchoredPosition = {0, -118}, .sizeDelta = {260, 80}},
+               Art("day_pill", 260, 80));
+  gm.levelDayText =
+      AddText("LevelDay", day->transform(), {.anchoredPosition = {0, 4}, .sizeDelta = {240, 70}},
+              "Day 1", 40, kRose, true);
+  gm.gameplayNameTagObj = tag->transform();
+}
+
+// The tick's pulse: the button swells and the pointing hand bobs under it.
+engine::AnimatorControllerPtr PulseController(const std::string &button, const std::string &hint,
+                                              float hintY) {
+  auto pulse = std::make_shared<engine::AnimationClip>("Pulse", true);
+  for (auto axis : {engine::AnimProperty::ScaleX, engine::AnimProperty::ScaleY})
+    pulse->AddTrack(button, axis, {{0, 1}, {0.45f, 1.1f}, {0.9f, 1}});
+  pulse->AddTrack(hint, engine::AnimProperty::PositionY,
+                  {{0, hintY}, {0.45f, hintY + 24}, {0.9f, hintY}});
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddState("Pulse", pulse);
+  return controller;
+}
+
+// Under `screen`: the parent with the highlight animator, the button as child 0 and the
+// pointing hint as child 1; the button ends the step, then runs its Next handler.
+ui::Button *AddTickButton(GameManager &gm, Transform *screen, const char *name,
+                          void (GameManager::*tick)(), void (GameManager::*next)()) {
+  constexpr float kHintY = -185;
+  const std::string button = name, hint = button + "Hint";
+  GameObject *parent = AddGroup((button + "Parent").c_str(), screen,
+                                {.anchorMin = {1, 0},
+                                 .anchorMax = {1, 0},
+                                 .anchoredPosition = {-160, 330},
+                                 .sizeDelta = {220, 220}});
+  parent->AddComponent<engine::Animator>(PulseController(button, hint, kHintY));
+  ui::Image *image =
+      AddImage(name, parent->transform(), kStretch, Art("tick_button", 220, 220), true);
+  auto *tickButton = image->gameObject()->AddComponent<ui::Button>();
+  tickButton->targetGraphic = image;
+  tickButton->interactable = false; // until the step is complete
+  tickButton->onClick.AddListener(&gm, tick);
+  tickButton->onClick.AddListener(&gm, next);
+  AddImage(hint.c_str(), parent->transform(),
+           {.anchoredPosition = {0, kHintY}, .sizeDelta = {130, 162}},
+           Art("pointing_hand", 130, 162))
+      ->gameObject()
+      ->SetActive(false);
+  return tickButton;
+}
+
+GameObject *AddTaskBullets(Transform *screen, const char *name) {
+  ui::Image *panel =
+      AddImage(name, screen, AtBottom({0, 130}, {420, 120}), Art("tasks_panel", 420, 120));
+  for (int i = 0; i < 3; ++i)
+    AddImage(("Bullet" + std::to_string(i + 1)).c_str(), panel->transform(),
+             {.anchoredPosition = {-120.0f + 120.0f * i, 4}, .sizeDelta = {80, 80}},
+             Art("bullet", 80, 80));
+  panel->gameObject()->SetActive(false);
+  return panel->gameObject();
+}
+
+void AddStepScreens(GameManager &gm, Transform *canvas) {
+  GameObject *dressUp = AddGroup("DressUpUi", canvas);
+  gm.dressUpBtn = AddTickButton(gm, dressUp->transform(), "DressUpTick",
+                                &GameManager::DressUpTickButton, &GameManager::ClickDressUpNextBtn);
+  gm.dressUpUi_TasksBullets = AddTaskBullets(dressUp->transform(), "DressUpTasks");
+  dressUp->SetActive(false);
+  gm.dressUpUi = dressUp;
+
+  GameObject *makeUp = AddGroup("MakeUpUi", canvas);
+  gm.makeUpBtn = AddTickButton(gm, makeUp->transform(), "MakeUpTick",
+                               &GameManager::MakeUpTickButton, &GameManager::ClickMakeUpNextBtn);
+  gm.makeUpUi_TasksBullets = AddTaskBullets(makeUp->transform(), "MakeUpTasks");
+  makeUp->SetActive(false);
+  gm.makeUpUi = makeUp;
+
+  GameObject *idle = AddGroup("IdleTimer", canvas);
+  idle->SetActive(false);
+  gm.idleTimerObject = idle;
+}
+
+GameObject *AddTutorial(Transform *canvas, const char *name, std::string line, float y) {
+  ui::Image *pill = AddImage(name, canvas, {.anchoredPosition = {0, y}, .sizeDelta = {760, 110}},
+                             Art("tutorial_pill", 760, 110));
+  AddText("Line", pill->transform(), {.anchoredPosition = {0, 4}, .sizeDelta = {700, 90}},
+          std::move(line), 42, kCream, true);
+  pill->gameObject()->SetActive(false);
+  return pill->gameObject();
+}
+
+// Inactive originals the controller copies onto locked stickers.
+void AddBadgeTemplates(GameManager &gm, Transform *canvas) {
+  GameObject *templates = AddGroup("Templates", canvas);
+  templates->SetActive(false);
+  gm.videoBadgeTemplate = AddImage("VideoBadge", templates->transform(), {.sizeDelta = {120, 90}},
+                                   Art("video_badge", 120, 90))
+                              ->gameObject();
+  GameObject *coinBadge = AddGroup("CoinBadge", templates->transform(), {.sizeDelta = {150, 70}});
+  ui::Image *coin =
+      AddImage("Coin", coinBadge->transform(),
+               {.anchoredPosition = {-40, 0}, .sizeDelta = {64, 64}}, Art("coin", 64, 64));
+  AddText("Count", coin->transform(), {.anchoredPosition = {70, 0}, .sizeDelta = {90, 60}}, "0", 36,
+          kInk, true);
+  gm.coinBadgeTemplate = coinBadge;
+  gm.itemIdLabelTemplate =
+      AddText("ItemIdLabel", templates->transform(), {.sizeDelta = {200, 80}}, "", 24, kInk, false)
+          ->gameObject();
+}
+
+void AddUi(GameManager &gm) {
+  GameObject *canvas = ui::CreateCanvas("GameplayCanvas");
+  Transform *root = canvas->transform();
+  AddTopBar(gm, root);
+  AddNameBubble(gm, root);
+  AddStepScreens(gm, root);
+  gm.dragTutorialText =
+      AddTutorial(root, "DragTutorialText", "Drag a sticker onto your doll", -240);
+  gm.SwipeToTurnPageTutorial =
+      AddTutorial(root, "SwipeToTurnPageTutorial", "Swipe to turn the page", -380);
+  AddBadgeTemplates(gm, root);
+}
+
+void WireAddresses(GameManager &gm) {
+  for (const books::BookEntry &book : books::kStoryBooks)
+    gm.storyBookPaths.emplace_back(book.address);
+  gm.episodeAddresses.assign(kEpisodeAddresses.begin(), kEpisodeAddresses.end());
+  gm.makeUpBookAddress = kMakeUpBookAddress;
+  gm.levelNames.assign(kLevelTitles.begin(), kLevelTitles.end());
+}
+
+} // namespace
+
+void BuildScene() {
+  AddCamera();
+  AddRoom();
+  GameObject *controller = GameObject::Create("GameManager");
+  auto *gm = controller->AddComponent<GameManager>();
+  WireAddresses(*gm);
+  AddParticles(*gm);
+  AddLevelCompleteHolder(*gm);
+  AddDollGroups(*gm);
+  AddUi(*gm);
+}
 
 } // namespace content::gameplay

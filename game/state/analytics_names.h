@@ -1,0 +1,47 @@
+// Names the game sends to analytics and the advert placements, written once. Level names are
+// built from the level number at the moment of sending:
+//   LevelEvent(3, ":DressUp:Next") is "Lv3:DressUp:Next"; LevelParam(3) is "Lvl_3".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+namespace AnalyticsNames {
+// Path event names (the AnalyticsType value names).
+inline constexpr std::string_view Extras = "Extras";
+inline constexpr std::string_view GameDataProduction = "GameDataProduction";
+inline constexpr std::string_view GameData = "GameData";
+
+// Suffixes of the level design events.
+inline constexpr std::string_view DressUpNext = ":DressUp:Next";
+inline constexpr std::string_view MakeUpNext = ":MakeUp:Next";
+inline constexpr std::string_view EndCardPlacingStart = ":EndCardPlacing_Start";
+
+// "Lv" + n + suffix: a level design event, or with no suffix the progression name.
+inline std::string LevelEvent(int levelNum, std::string_view suffix = {}) {
+  return "Lv" + std::to_string(levelNum) + std::string(suffix);
+}
+// "Lvl_" + n: the level's element of a path event.
+inline std::string LevelParam(int levelNum) { return "Lvl_" + std::to_string(levelNum); }
+} // namespace AnalyticsNames
+
+// Interstitial placements with a fixed name; each is suppressed by its StopAd flag.
+namespace Placements {
+inline constexpr std::string_view DressUpNextBtn = "DressUpNextBtn";
+inline constexpr std::string_view MakeUpNextBtn = "MakeUpNextBtn";
+inline constexpr std::string_view OnStickerPull = "OnStickerPull";
+inline constexpr std::string_view NoThanks = "NoThanks";
+inline constexpr std::string_view OnPageFlip = "OnPageFlip";
+inline constexpr std::string_view InGameDressUp = "InGameDressUp";
+inline constexpr std::string_view InGameMakeUp = "InGameMakeUp";
+inline constexpr std::string_view PanelClose = "PanelClose";
+inline constexpr std::string_view VipDressBtn = "VipDressBtn";
+inline constexpr std::string_view LevelNextBtn_MainMenu = "LevelNextBtn_MainMenu";
+inline constexpr std::string_view LevelNextBtn = "LevelNextBtn";
+inline constexpr std::string_view IdleAd = "IdleAd";
+inline constexpr std::string_view MetaRoom_Exit = "MetaRoom_Exit";
+} // namespace Placements
+
+} // namespace game
