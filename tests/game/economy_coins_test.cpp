@@ -1,0 +1,130 @@
+// The coin wallet in a small scene (a canvas with the counter, and the burst overlay) on a
+// fixed-step clock: an earning and a spending count, a run killed mid-count, and two quick
+// story awards.
+#include "content/economy/coin_objects.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "game/economy/coin_award.h"
+#include "game/economy/coins_manager.h"
+#include "game/economy/over_lay_calling.h"
+#include "game/state/game_prefs.h"
+#include "game/story/game_manager.h"
+#include "support/test_app.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+using game::CoinsManager;
+using game::GamePrefs;
+namespace PrefKeys = game::PrefKeys;
+
+constexpr float kStep = 1.0f / 60;
+
+// The object whose delayed calls carry the awards, as the level controller's do.
+class AwardOwner : public engine::Behaviour<AwardOwner> {};
+
+class CoinsTest : public ::testing::Test {
+protected:
+  CoinsTest() { Open(testsupport::TestConfig(dir.path())); }
+
+  void Open(engine::AppConfig config) {
+    app.reset();
+    app = std::make_unique<engine::App>(std::move(config));
+    app->world().RegisterScene("Coins", [] {
+      content::economy::CreateCoinBurstOverlay();
+      engine::GameObject *canvas = engine::ui::CreateCanvas("Canvas");
+      content::economy::AddCoinCounter(canvas->transform(), {.anchorMin = {0.5f, 1},
+                                                             .anchorMax = {0.5f, 1},
+                                                             .anchoredPosition = {-300, -90},
+                                                             .sizeDelta = {320, 100}});
+      engine::GameObject::Create("Owner")->AddComponent<AwardOwner>();
+    });
+    app->world().LoadScene("Coins");
+    app->StepFrames(2); // built at the end of the first, started on the second
+  }
+  void Wait(float seconds) { app->StepFrames(static_cast<int>(seconds / kStep + 0.5f)); }
+  CoinsManager &counter() { return *CoinsManager::instance; }
+  std::string Shown() { return counter().coinText->text; }
+  int Stored() { return GamePrefs::Get(PrefKeys::Coins); }
+  int ShownValue() { return std::stoi(Shown()); }
+
+  testsupport::TempDir dir;
+  std::unique_ptr<engine::App> app;
+};
+
+struct CountCase {
+  const char *name;
+  int balance, amount;
+  const char *label;
+};
+
+class CoinCount : public CoinsTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(CoinCount, StoresAtOnceAndCountsOverOneSecond) {
+  const CountCase c = GetParam();
+  GamePrefs::Set(PrefKeys::Coins, c.balance);
+  counter().UpdateCoinsText();
+  const int target = c.balance + c.amount;
+  game::GameManager::coinTextUpdate.Raise(c.amount);
+  EXPECT_EQ(Stored(), target) << "stored before the count";
+  EXPECT_TRUE(counter().scoresToAdd->gameObject()->activeSelf());
+  EXPECT_EQ(counter().scoresToAdd->text, c.label);
+  Wait(0.5f);
+  const int half = ShownValue();
+  EXPECT_NEAR(half, c.balance + c.amount / 2, std::abs(c.amount) / 10);
+  Wait(0.45f);
+  EXPECT_NE(ShownValue(), target) << "still counting just before the second is up";
+  EXPECT_TRUE((ShownValue() - half) * c.amount > 0) << "it counts towards the target";
+  Wait(0.1f);
+  EXPECT_EQ(Shown(), std::to_string(target));
+  EXPECT_FALSE(counter().scoresToAdd->gameObject()->activeSelf());
+  EXPECT_EQ(Stored(), target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CoinCount,
+                         ::testing::Values(CountCase{"AwardOf100", 0, 100, "+100"},
+                                           CountCase{"SpendOf250", 300, -250, "-250"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CoinsTest, ARunKilledDuringTheCountKeepsTheNewBalance) {
+  GamePrefs::Set(PrefKeys::Coins, 40);
+  game::GameManager::coinTextUpdate.Raise(100);
+  Wait(0.3f);
+  ASSERT_NE(Shown(), "140") << "the count is still running";
+  // A kill leaves what the disk holds at this moment: copy it and start over from the copy.
+  testsupport::TempDir afterKill;
+  std::filesystem::copy(dir.path(), afterKill.path(),
+                        std::filesystem::copy_options::recursive |
+                            std::filesystem::copy_options::overwrite_existing);
+  Open(testsupport::TestConfig(afterKill.path()));
+  EXPECT_EQ(Stored(), 140);
+  EXPECT_EQ(Shown(), "140");
+}
+
+TEST_F(CoinsTest, TwoAwardsWithinOneSecondEachPayTheirOwnAmount) {
+  engine::LogCapture log;
+  GamePrefs::Set(PrefKeys::Coins, 10);
+  auto &owner = *engine::World::Current().FindObjectOfType<AwardOwner>();
+  game::AwardCoins(owner, game::GameManager::coinTextUpdate, 100);
+  EXPECT_EQ(game::OverLayCalling::Instance->coinBurst->coinsInFlight(), 50)
+      << "the burst flies to the counter at once";
+  Wait(0.4f);
+  game::AwardCoins(owner, game::GameManager::coinTextUpdate, 30);
+  Wait(0.55f);
+  EXPECT_EQ(Stored(), 10) << "nothing is paid before its second is up";
+  Wait(0.1f);
+  EXPECT_EQ(Stored(), 110);
+  Wait(0.4f);
+  EXPECT_EQ(Stored(), 140);
+  Wait(1.1f);
+  EXPECT_EQ(Shown(), "140");
+  EXPECT_EQ(log.Count("Coins are being added 100"), 1);
+  EXPECT_EQ(log.Count("Coins are being added 30"), 1);
+}
+
+} // namespace
