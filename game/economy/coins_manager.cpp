@@ -106,10 +106,8 @@ void CoinsManager::AddCoinsWithAnimation(int, float index, float x, float y,
       .OnComplete(
           [coinRef = engine::Ref<engine::GameObject>(coin), done = std::move(onCompleteCallback)] {
             if (done) done();
-            if (engine::GameObject *c = coinRef.get()) {
-              engine::tween::Kill(c->transform());
-              engine::Destroy(c);
-            }
+            // Its tweens die with it.
+            if (engine::GameObject *c = coinRef.get()) engine::Destroy(c);
           });
 }
 

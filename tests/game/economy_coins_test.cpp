@@ -127,4 +127,31 @@ TEST_F(CoinsTest, TwoAwardsWithinOneSecondEachPayTheirOwnAmount) {
   EXPECT_EQ(log.Count("Coins are being added 30"), 1);
 }
 
+TEST_F(CoinsTest, OneFlownCoinLandsCallsBackOnceAndIsGone) {
+  int landed = 0;
+  counter().AddCoinsWithAnimation(0, 1, 540, 1500, true, [&] { ++landed; });
+  // The template is inactive, so the active object of that name is the copy.
+  engine::Ref<engine::GameObject> coin = engine::GameObject::Find("FlyingCoin");
+  ASSERT_TRUE(coin) << "a live copy of the template flies";
+  EXPECT_FALSE(coin->transform()->GetChild(0)->gameObject()->activeSelf()) << "trail hidden";
+  Wait(3.3f); // scale 1.2 s, jump 1 s, then index x 1.2 s to the icon
+  EXPECT_EQ(landed, 0);
+  Wait(0.2f);
+  EXPECT_EQ(landed, 1);
+  EXPECT_FALSE(coin) << "destroyed once it landed";
+}
+
+TEST_F(CoinsTest, TheOverlayOutlivesSceneLoadsAndStaysTheOnlyOne) {
+  game::OverLayCalling *first = game::OverLayCalling::Instance.get();
+  ASSERT_TRUE(first);
+  app->world().LoadScene("Coins"); // builds another overlay, which removes itself
+  app->StepFrames(2);
+  EXPECT_EQ(game::OverLayCalling::Instance.get(), first);
+  int overlays = 0;
+  app->world().ForEachObject([&](engine::GameObject &go) {
+    if (go.GetComponent<game::OverLayCalling>()) ++overlays;
+  });
+  EXPECT_EQ(overlays, 1);
+}
+
 } // namespace
