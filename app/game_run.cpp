@@ -96,14 +96,18 @@ void InstallServices(engine::App &app, bool headless) {
   engine::Browser::SetLaunchEnabled(!headless);
 }
 
-void StartScenes(engine::World &world) {
+// False when the start scene named on the command line does not exist.
+bool StartScenes(engine::World &world, const std::string &startScene) {
   world.AddSceneLoadedListener([](const std::string &name, int index) {
     engine::Trace::Record("scene", {{"name", name}, {"index", index}});
   });
   content::RegisterScenes(world);
+  const int start = startScene.empty() ? 0 : world.SceneIndex(startScene);
+  if (start < 0) return false;
   // Built now rather than at the end of the first frame, so that frame already shows it.
-  world.LoadScene(0);
+  world.LoadScene(start);
   world.ApplyPendingSceneLoad();
+  return true;
 }
 
 int Fail(const std::string &message, int code) {
@@ -151,7 +155,10 @@ int RunGame(const engine::DriverOptions &options) {
   StopOnSignal platform(*backend->platform);
   app.SetPlatform(&platform);
   InstallServices(app, options.headless);
-  StartScenes(app.world());
+  if (!StartScenes(app.world(), options.startScene)) {
+    app.SetPlatform(nullptr);
+    return Fail("no scene named '" + options.startScene + "'", 2);
+  }
 
   int code = 0;
   if (scripted || options.headless) {

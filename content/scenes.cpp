@@ -1,16 +1,27 @@
 #include "content/scenes.h"
 
 #include "content/engine_test/engine_test_scene.h"
+#include "content/gameplay/gameplay_scene.h"
+#include "content/shell/shell_scenes.h"
+#include "engine/assets/assets.h"
 #include "engine/core/world.h"
+#include "game/shell/scene_names.h"
 
 #include <string>
 
 namespace content {
 
 void RegisterScenes(engine::World &world) {
-  // The engine's own test scene starts the run until the game's boot scene is registered
-  // before it.
+  // Build order: the boot and splash scenes are found by index, the rest by name.
+  world.RegisterScene(std::string(kBootScene), shell::BuildBootScene);
+  world.RegisterScene(std::string(kSplashScene), shell::BuildSplashScene);
+  world.RegisterScene(std::string(game::SceneNames::MainMenu), shell::BuildMainMenuScene);
+  world.RegisterScene(std::string(game::SceneNames::Gameplay), gameplay::BuildScene);
+  world.RegisterScene(std::string(game::SceneNames::BattleMode), shell::BuildBattleModeScene);
+  // Outside the boot path; reached by name from tools and tests.
   world.RegisterScene(std::string(kEngineTestScene), engine_test::BuildScene);
+
+  shell::RegisterPrivacyPanel(engine::Assets::Current());
 }
 
 } // namespace content

@@ -9,10 +9,13 @@ class World;
 
 namespace content {
 
-// Scene names, written once.
+// Scene names, written once; the game's named scenes are in game/shell/scene_names.h.
+inline constexpr std::string_view kBootScene = "Boot";     // build index 0
+inline constexpr std::string_view kSplashScene = "Splash"; // build index 1
 inline constexpr std::string_view kEngineTestScene = "EngineTest";
 
-// Registers every scene with the world; build index 0 is the start scene.
+// Registers every scene with the world (build index 0 is the start scene) and the templates
+// the scenes' start-up loads.
 void RegisterScenes(engine::World &world);
 
 } // namespace content

@@ -99,8 +99,10 @@ double App::NextFrameSeconds() {
 //   13. destruction queued during the frame is carried out, then a requested scene load,
 //       so nothing above ever meets a half-destroyed object;
 //   14. the preference store and the trace reach the disk.
-void App::Step() {
-  Time::Advance(NextFrameSeconds());
+void App::Step() { StepFor(NextFrameSeconds()); }
+
+void App::StepFor(double realSeconds) {
+  Time::Advance(realSeconds);
 
   dispatcher_->Drain();
   files_->Pump(config_.fixedStep > 0);

@@ -41,6 +41,8 @@ public:
 
   // One frame, in the order written in app.cpp.
   void Step();
+  // One frame lasting `realSeconds` whatever the clock: a hitch (a long load, a stalled device).
+  void StepFor(double realSeconds);
   void StepFrames(int frames);
   // Steps whole frames until at least this much real (unscaled) time has passed.
   void StepSeconds(double seconds);

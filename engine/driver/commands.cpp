@@ -161,6 +161,18 @@ void RegisterDriverCommands(ScriptRunner &runner, DriverHooks hooks) {
         return std::nullopt;
       });
   runner.Register(
+      "hitch",
+      [](const ScriptCommand &c) -> Problem {
+        const auto seconds = c.args.size() == 1 ? ParseNumber(c.args[0]) : std::nullopt;
+        if (!seconds || *seconds <= 0)
+          return std::string("hitch takes one argument: SECONDS above 0");
+        return std::nullopt;
+      },
+      [](const ScriptCommand &c, App &app) -> Problem {
+        app.StepFor(*ParseNumber(c.args[0]));
+        return std::nullopt;
+      });
+  runner.Register(
       "key",
       [](const ScriptCommand &c) -> Problem {
         if (c.args.size() != 1 || c.args[0] != "back") return std::string("key takes one argument: back");

@@ -2,7 +2,7 @@
 // network switch, screenshots and tree dumps.
 //
 //   tap TARGET · press TARGET · move TARGET · release · drag TARGET TARGET SECONDS
-//   key back · pause · resume · network on|off · screenshot FILE · dump-tree FILE
+//   key back · pause · resume · network on|off · hitch SECONDS · screenshot FILE · dump-tree FILE
 //
 // A TARGET is `X Y` in play-area pixels (origin top-left) or `@NAME`: the on-screen centre of the
 // first active object whose name, or path suffix, is NAME.

@@ -6,7 +6,7 @@ namespace engine {
 
 const char *DriverUsage() {
   return "usage: stickerbook [--headless] [--data-dir DIR] [--seed N] [--script FILE]\n"
-         "                  [--trace FILE] [--settings FILE] [--content-dir DIR]\n";
+         "                  [--trace FILE] [--settings FILE] [--content-dir DIR] [--scene NAME]\n";
 }
 
 std::optional<DriverOptions> ParseDriverOptions(const std::vector<std::string> &args,
@@ -31,6 +31,7 @@ std::optional<DriverOptions> ParseDriverOptions(const std::vector<std::string> &
                           : arg == "--trace"       ? &options.tracePath
                           : arg == "--settings"    ? &options.settingsPath
                           : arg == "--content-dir" ? &options.contentDir
+                          : arg == "--scene"       ? &options.startScene
                                                    : nullptr;
     const bool isSeed = arg == "--seed";
     if (!target && !isSeed) return fail("unknown option '" + arg + "'");

@@ -15,6 +15,7 @@ struct DriverOptions {
   std::string scriptPath;
   std::string tracePath;
   std::string settingsPath;
+  std::string startScene; // empty: build index 0
   uint64_t seed = 1;
   bool help = false;
 };

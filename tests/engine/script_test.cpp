@@ -38,15 +38,18 @@ TEST(ScriptTest, WaitStepsTheFixedClockAndQuitStopsTheRest) {
 TEST(DriverOptionsTest, ParsesTheDriverFlagsAndRejectsBadOnes) {
   std::string error;
   auto ok = engine::ParseDriverOptions(
-      {"--headless", "--data-dir", "D", "--seed", "42", "--script", "S", "--trace", "T"}, &error);
+      {"--headless", "--data-dir", "D", "--seed", "42", "--script", "S", "--trace", "T", "--scene",
+       "EngineTest"},
+      &error);
   ASSERT_TRUE(ok) << error;
   EXPECT_TRUE(ok->headless);
   EXPECT_EQ(ok->dataDir, "D");
   EXPECT_EQ(ok->seed, 42u);
   EXPECT_EQ(ok->scriptPath, "S");
   EXPECT_EQ(ok->tracePath, "T");
+  EXPECT_EQ(ok->startScene, "EngineTest");
 
   const std::vector<std::vector<std::string>> bad = {
-      {"--seed", "x1"}, {"--script"}, {"--fly"}, {"--data-dir", ""}};
+      {"--seed", "x1"}, {"--script"}, {"--fly"}, {"--data-dir", ""}, {"--scene"}};
   for (const auto &args : bad) EXPECT_FALSE(engine::ParseDriverOptions(args, &error)) << args[0];
 }

@@ -1,12 +1,16 @@
 // Runs one scenario: the game headless on a script, in a fresh data directory, then checks what
 // the script's own `#>` lines ask of the run. Those lines are comments to the game.
 //
-//   #> expect TYPE [KEY=VALUE | KEY~PART]...  a trace record like this, after the one the
+//   #> expect TYPE [KEY=VALUE | KEY~PART | KEY<N | KEY<=N | KEY>N | KEY>=N]...
+//                                             a trace record like this, after the one the
 //                                             previous expect matched (so order is checked)
-//   #> reject TYPE [KEY=VALUE | KEY~PART]...  no trace record like this anywhere
+//   #> reject TYPE [...the same fields...]    no trace record like this anywhere
 //   #> window                                 runs the window instead of the headless driver
 //                                             (SDL's dummy video driver unless the environment
 //                                             names another: software rendering, no display)
+//   #> args ARG...                            more arguments for the game (--scene EngineTest)
+//   #> file NAME TEXT                         the data directory starts with the file NAME
+//                                             holding TEXT, the rest of the line (prefs.json)
 //   #> exit CODE                              the game's exit code (default 0)
 //   #> stderr TEXT                            the game's error output contains TEXT
 //   #> image FILE REFERENCE THRESHOLD FRACTION
@@ -15,7 +19,8 @@
 //        by more than THRESHOLD (0..255) in some channel
 //
 // Values with spaces are quoted: text="Zone entered by Dress". A value matches a string field
-// exactly and any other field by its JSON text (volume=0.75, loop=false).
+// exactly and any other field by its JSON text (volume=0.75, loop=false); the comparisons match
+// number fields only (t>=7, t<7.2).
 //
 // The data directory is removed after a pass and kept after a failure, with its path printed:
 // it holds the trace, the game's error output and the screenshots. With
@@ -41,10 +46,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+enum class Op { Equal, Partial, Less, LessOrEqual, Greater, GreaterOrEqual };
+
 struct Field {
   std::string key;
   std::string value;
-  bool partial = false; // KEY~PART
+  Op op = Op::Equal;
+  double number = 0; // the value of a comparison
+};
+
+struct SeedFile {
+  std::string name;
+  std::string text;
 };
 
 struct Pattern {
@@ -67,6 +80,8 @@ struct Checks {
   std::vector<Pattern> rejects;
   std::vector<std::string> stderrParts;
   std::vector<ImageCheck> images;
+  std::vector<std::string> args;
+  std::vector<SeedFile> files;
   int exitCode = 0;
   bool window = false;
 };
@@ -100,13 +115,28 @@ std::optional<Pattern> ParsePattern(int line, const std::string &rest, std::stri
   }
   Pattern pattern{line, words[0], {}, rest};
   for (size_t i = 1; i < words.size(); ++i) {
-    const size_t at = words[i].find_first_of("=~");
+    const std::string &word = words[i];
+    const size_t at = word.find_first_of("=~<>");
     if (at == std::string::npos || at == 0) {
-      *error = "'" + words[i] + "' is not KEY=VALUE or KEY~PART";
+      *error = "'" + word + "' is not KEY=VALUE, KEY~PART or a comparison KEY<N, KEY>=N...";
       return std::nullopt;
     }
-    pattern.fields.push_back(
-        {words[i].substr(0, at), words[i].substr(at + 1), words[i][at] == '~'});
+    Field field{word.substr(0, at), word.substr(at + 1)};
+    const char c = word[at];
+    if (c == '~') field.op = Op::Partial;
+    if (c == '<' || c == '>') {
+      const bool orEqual = at + 1 < word.size() && word[at + 1] == '=';
+      field.op = c == '<' ? (orEqual ? Op::LessOrEqual : Op::Less)
+                          : (orEqual ? Op::GreaterOrEqual : Op::Greater);
+      field.value = word.substr(at + (orEqual ? 2 : 1));
+      char *end = nullptr;
+      field.number = std::strtod(field.value.c_str(), &end);
+      if (field.value.empty() || *end != '\0') {
+        *error = "'" + word + "' compares with something that is not a number";
+        return std::nullopt;
+      }
+    }
+    pattern.fields.push_back(std::move(field));
   }
   return pattern;
 }
@@ -130,6 +160,18 @@ bool ParseChecks(const fs::path &script, Checks &checks, std::string *error) {
     if (verb == "expect" || verb == "reject") {
       auto pattern = ParsePattern(lineNumber, rest, &problem);
       if (pattern) (verb == "expect" ? checks.expects : checks.rejects).push_back(*pattern);
+    } else if (verb == "args") {
+      std::istringstream args(rest);
+      for (std::string arg; args >> arg;) checks.args.push_back(arg);
+    } else if (verb == "file") {
+      std::istringstream parts(rest);
+      std::string name, text;
+      parts >> name;
+      std::getline(parts >> std::ws, text);
+      if (name.empty() || name.find('/') != std::string::npos)
+        problem = "file needs a NAME (no folders) and its TEXT";
+      else
+        checks.files.push_back({name, text});
     } else if (verb == "window") {
       checks.window = true;
     } else if (verb == "exit") {
@@ -162,9 +204,21 @@ bool Matches(const Pattern &pattern, const nlohmann::json &record) {
   if (record.value("type", "") != pattern.type) return false;
   for (const Field &field : pattern.fields) {
     if (!record.contains(field.key)) return false;
-    const std::string text = FieldText(record[field.key]);
-    if (field.partial ? text.find(field.value) == std::string::npos : text != field.value)
-      return false;
+    const nlohmann::json &value = record[field.key];
+    if (field.op == Op::Equal || field.op == Op::Partial) {
+      const std::string text = FieldText(value);
+      if (field.op == Op::Partial ? text.find(field.value) == std::string::npos
+                                  : text != field.value)
+        return false;
+      continue;
+    }
+    if (!value.is_number()) return false;
+    const double n = value.get<double>();
+    const bool holds = field.op == Op::Less          ? n < field.number
+                       : field.op == Op::LessOrEqual ? n <= field.number
+                       : field.op == Op::Greater     ? n > field.number
+                                                     : n >= field.number;
+    if (!holds) return false;
   }
   return true;
 }
@@ -186,7 +240,8 @@ std::vector<nlohmann::json> ReadTrace(const fs::path &file, std::vector<std::str
 }
 
 // Runs the game in `dir` with its error output in dir/stderr.txt; returns its exit code.
-int RunGame(const fs::path &game, const fs::path &script, const fs::path &dir, bool window) {
+int RunGame(const fs::path &game, const fs::path &script, const fs::path &dir, bool window,
+            const std::vector<std::string> &extraArgs) {
   const std::string dataDir = dir.string(), trace = (dir / "trace.jsonl").string();
   const std::string errors = (dir / "stderr.txt").string(), scriptPath = script.string();
   const pid_t pid = fork();
@@ -201,6 +256,7 @@ int RunGame(const fs::path &game, const fs::path &script, const fs::path &dir, b
     for (const char *arg :
          {"--data-dir", dataDir.c_str(), "--script", scriptPath.c_str(), "--trace", trace.c_str()})
       args.push_back(arg);
+    for (const std::string &arg : extraArgs) args.push_back(arg.c_str());
     args.push_back(nullptr);
     execv(exe.c_str(), const_cast<char *const *>(args.data()));
     _exit(127);
@@ -324,7 +380,15 @@ int main(int argc, char **argv) {
   const fs::path dir = dirTemplate;
 
   std::vector<std::string> problems;
-  const int code = RunGame(game, script, dir, checks.window);
+  for (const SeedFile &file : checks.files) {
+    std::ofstream out(dir / file.name);
+    out << file.text << '\n';
+    if (!out) {
+      std::fprintf(stderr, "cannot write %s in %s\n", file.name.c_str(), dir.string().c_str());
+      return 2;
+    }
+  }
+  const int code = RunGame(game, script, dir, checks.window, checks.args);
   const std::string errors = ReadAll(dir / "stderr.txt");
   if (code != checks.exitCode)
     problems.push_back("the game exited with " + std::to_string(code) + ", expected " +

@@ -1,0 +1,33 @@
+// The shell's scenes and the privacy panel template: the boot scene (build index 0), the splash
+// (index 1), and until their own screens exist, plain "MainMenu" and "Battle Mode" screens that
+// say so.
+//
+// Object names below are the ones scripts address (`tap @AcceptButton`, see docs/automation.md).
+#pragma once
+
+namespace engine {
+class Assets;
+}
+
+namespace content::shell {
+
+inline constexpr const char *kAcceptButtonName = "AcceptButton";
+inline constexpr const char *kPrivacyLinkName = "PrivacyPolicyButton";
+inline constexpr const char *kTermsLinkName = "TermsButton";
+inline constexpr const char *kPlayButtonName = "PlayButton";
+inline constexpr const char *kBattleButtonName = "BattleButton";
+inline constexpr const char *kBackButtonName = "BackButton";
+inline constexpr const char *kProgressTextName = "ProgressText";
+inline constexpr const char *kLoadingBarFillName = "LoadingBarFill";
+inline constexpr const char *kFadeCoverName = "FadeCover";
+
+// Scene builders, registered with the world; each builds into the active world.
+void BuildBootScene();
+void BuildSplashScene();
+void BuildMainMenuScene();
+void BuildBattleModeScene();
+
+// The privacy panel's template, under the address its settings asset names.
+void RegisterPrivacyPanel(engine::Assets &assets);
+
+} // namespace content::shell
