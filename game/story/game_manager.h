@@ -73,6 +73,9 @@ public:
   std::vector<engine::Ref<engine::ParticleSystem>> emojiParitcles;
   engine::Ref<engine::ParticleSystem> itemPlacedParticles;
   engine::Ref<engine::Transform> StorySnapingImg; // the area filed into the diary
+  // Where the doll stands for makeup, and where she jumps to after it (the big hand takes her
+  // from there onto the episode card).
+  engine::Ref<engine::Transform> characterForMakeUpTr, character_After_MakeUpTr;
   // Inactive scene objects copied by the badge helpers (the coin badge's first grandchild is
   // its count text) and by the stickers' id labels.
   engine::Ref<engine::GameObject> videoBadgeTemplate, coinBadgeTemplate, itemIdLabelTemplate;
@@ -149,7 +152,6 @@ private:
   void OnBookItemPlacedComplete();
   void SwipeHintStep();
   void PlaceCharacterToTheCard();
-  void UpdateCoins();
   void OnBookCatalogueStarted(std::shared_ptr<ItemDataSO> catalogue);
 
   engine::Quat initialRotation;   // of the character the talking wobble moves

@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
-#include "game/shell/sound_manager.h"
+#include "game/economy/coin_award.h"
 #include "game/story/game_manager.h"
 
 namespace game {
@@ -54,23 +54,10 @@ engine::GameObject *GameManager::GetCoinIconObject(engine::Transform *parent, in
 
 // ---- coin award -------------------------------------------------------------------------------
 
-namespace {
-void PlayCoinUnlocked() {
-  if (SoundManager *sound = SoundManager::instance.get(); sound && sound->gameSoundSFX.CoinUnlocked)
-    sound->PlaySFX_UI(sound->gameSoundSFX.CoinUnlocked);
-}
-} // namespace
-
 void GameManager::UpdateCoin(int coins, engine::Vec3) {
-  // A second award within the second replaces the pending amount; both calls then raise it.
   addCoins = coins;
-  PlayCoinUnlocked();
-  Invoke("UpdateCoins", 1, [this] { UpdateCoins(); });
-}
-
-void GameManager::UpdateCoins() {
-  PlayCoinUnlocked();
-  coinTextUpdate.Raise(addCoins);
+  // Each award carries its own amount, so two within the second both pay.
+  AwardCoins(*this, coinTextUpdate, coins);
 }
 
 // ---- talking wobble ---------------------------------------------------------------------------

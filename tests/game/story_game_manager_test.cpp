@@ -382,3 +382,15 @@ TEST_F(LevelTest, StoppingTheTalkingWobbleReturnsExactlyToTheSavedPose) {
 }
 
 } // namespace
+
+TEST_F(LevelTest, TwoCoinAwardsWithinASecondEachPayTheirOwnAmount) {
+  GameManager &gm = Open(4);
+  std::vector<int> paid;
+  GameManager::coinTextUpdate.Add(nullptr, [&](int coins) { paid.push_back(coins); });
+  gm.UpdateCoin(100, {});
+  Wait(0.3f);
+  gm.UpdateCoin(30, {});
+  Wait(1.5f);
+  GameManager::coinTextUpdate.Clear();
+  EXPECT_EQ(paid, (std::vector<int>{100, 30}));
+}
