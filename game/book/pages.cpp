@@ -1,0 +1,223 @@
+// Index: hubs and controllers · life cycle · set-up and opening · swipe input · handlers ·
+// closing
+#include "game/book/pages.h"
+
+#include "engine/anim/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "game/book/book_hubs.h"
+#include "game/shell/sound_manager.h"
+#include "game/state/app_constants.h"
+
+#include <cmath>
+#include <string>
+
+namespace game::Book {
+
+namespace {
+constexpr const char *kBookOut = "BookOut";
+constexpr float kOpenDelay = 1.25f; // seconds from set-up to the opening turn
+constexpr float kCloseDelay = 2;    // seconds of the exit animation before the book goes
+constexpr float kSoundLead = 0.2f;  // the turn outlasts the page-flip sound by this (seconds)
+} // namespace
+
+// ---- life cycle ---------------------------------------------------------------------------------
+
+void Pages::Awake() { instance = this; }
+
+void Pages::OnEnable() {
+  ForBothHubs([this](auto hub) {
+    using Hub = typename decltype(hub)::type;
+    if (isMakeUpBook) {
+      Hub::OnMakeUpItemPlaced.Add(this, &Pages::OnItemDropped);
+      Hub::CloseHandTutorial.Add(this, &Pages::OnItemPlaced);
+      Hub::OnMakeUpCompleted.Add(this, &Pages::OnMakeUpComplete);
+    } else {
+      Hub::OnDressUpCompleted.Add(this, &Pages::OnDressUpComplete);
+      Hub::CloseHandTutorial.Add(this, &Pages::OnHandClosed);
+    }
+    if (isLevelOneBook) {
+      if (!AppConstants.IndicatorShown) Hub::OnBookItemPlaced.Add(this, &Pages::OnItemPlaced);
+      Hub::OnItemPicked.Add(this, &Pages::OnItemPicked);
+      Hub::OnItemDropped.Add(this, &Pages::OnItemDropped);
+    }
+  });
+}
+
+void Pages::OnDisable() {
+  ForBothHubs([this](auto hub) {
+    using Hub = typename decltype(hub)::type;
+    for (auto *event : {&Hub::OnMakeUpItemPlaced, &Hub::CloseHandTutorial, &Hub::OnMakeUpCompleted,
+                        &Hub::OnDressUpCompleted, &Hub::OnBookItemPlaced, &Hub::OnItemPicked,
+                        &Hub::OnItemDropped})
+      event->RemoveAll(this);
+  });
+  // Disabling stops the turn's routines: a turn cut short must not leave the stickers blocked.
+  if (rotate) {
+    rotate = false;
+    AppConstants.isRotatingBookPage = false;
+  }
+}
+
+void Pages::Start() {
+  Initialize();
+  if (SoundManager *sound = SoundManager::instance.get()) {
+    const float speed = GameSoundSFX::Length(sound->gameSoundSFX.PageFlipSound) - kSoundLead;
+    if (speed > 0) pageSpeed = speed;
+  }
+}
+
+void Pages::Update() { HandleAndroidInput(); }
+
+// ---- set-up and opening ---------------------------------------------------------------------
+
+void Pages::Initialize() {
+  if (isInit) return;
+  AppConstants.IsLipstickBusy = false;
+  PaletteToolFlags::IsEyeShadeToolApplying = false;
+  PaletteToolFlags::IsFaceBlushWorking = false;
+  MakeUpToolFlags::isItemReadyToPlace = false;
+  MakeUpToolFlags::handTutorialShown = false;
+  // Over the right page, so the cover turns with it.
+  if (BookTitleObj && pageContainer)
+    if (engine::Transform *right = pageContainer->GetChild(1)) {
+      BookTitleObj->transform()->SetParent(right);
+      BookTitleObj->transform()->SetAsLastSibling();
+    }
+  StartCoroutine(InitializeRoutine());
+}
+
+engine::Routine Pages::InitializeRoutine() {
+  bool loaded = false;
+  co_await ShowFirstPagesFirstChild(false, &loaded);
+  if (!loaded) co_return;
+  isInit = true;
+  if (backStrip) backStrip->SetActive(false);
+  if (!isMakeUpBook) Invoke("OpenBook", kOpenDelay, [this] { OpenBook(); });
+}
+
+void Pages::OpenBook() { StartCoroutine(OpenBookRoutine()); }
+
+engine::Routine Pages::OpenBookRoutine() {
+  bool loaded = false;
+  co_await ShowFirstPagesFirstChild(true, &loaded);
+  if (loaded) RotateForward();
+}
+
+// Later spawns of the first page carry what is set on its template here.
+engine::Routine Pages::ShowFirstPagesFirstChild(bool shown, bool *loaded) {
+  if (allPagesPath.empty()) {
+    engine::Log::Error("[Pages] the book has no page addresses");
+    co_return;
+  }
+  const engine::LoadPtr load = engine::Assets::Current().LoadAsset(allPagesPath[0]);
+  co_await engine::WaitFor(load);
+  if (!load->succeeded() || !load->result()) {
+    engine::Log::Error("[Pages] first page template '" + allPagesPath[0] + "' failed to load");
+    co_return;
+  }
+  if (engine::Transform *first = load->result()->transform()->GetChild(0))
+    first->gameObject()->SetActive(shown);
+  *loaded = true;
+}
+
+// ---- swipe input ----------------------------------------------------------------------------
+
+bool Pages::SwipesBlocked() const {
+  return !AppConstants.canFlipBook || (isMakeUpBook && !GameManager::isMakeUpStarted) ||
+         AppConstants.IsLipstickBusy || MakeUpToolFlags::isFaceTubeOrTissueApplying ||
+         PaletteToolFlags::IsFaceBlushWorking || PaletteToolFlags::IsEyeShadeToolApplying ||
+         MakeUpToolFlags::isItemReadyToPlace;
+}
+
+// The mouse feeds the same finger on the desktop, so this one handler serves both.
+void Pages::HandleAndroidInput() {
+  if (SwipesBlocked() || engine::Input::touchCount() == 0) return;
+  const engine::Touch touch = engine::Input::GetTouch(0);
+  switch (touch.phase) {
+  case engine::TouchPhase::Began:
+    initialTouchPos = {touch.position.x, touch.position.y, 0};
+    swipeStarted = true;
+    break;
+  case engine::TouchPhase::Moved: {
+    if (!swipeStarted) break;
+    const float travel = touch.position.x - initialTouchPos.x;
+    if (std::fabs(travel) <= swipeThreshold) break;
+    AppConstants.canFlipBook = false;
+    if (travel > 0)
+      RotateBack();
+    else
+      RotateForward();
+    ForEachController([](auto &controller) { controller.PageIsFlipped(); });
+    swipeStarted = false;
+    break;
+  }
+  case engine::TouchPhase::Ended: swipeStarted = false; break;
+  case engine::TouchPhase::Stationary: break;
+  }
+}
+
+// ---- handlers -------------------------------------------------------------------------------
+
+void Pages::ShowHand(bool shown) {
+  if (handIndicator) handIndicator->gameObject()->SetActive(shown);
+}
+
+void Pages::OnHandClosed() { ShowHand(false); }
+
+void Pages::OnItemPicked() {
+  ShowHand(false);
+  AppConstants.canFlipBook = false;
+}
+
+void Pages::OnItemDropped() {
+  ShowHand(true);
+  ForBothHubs([this](auto hub) {
+    decltype(hub)::type::OnMakeUpItemPlaced.Remove(this, &Pages::OnItemDropped);
+  });
+}
+
+void Pages::OnItemPlaced() {
+  ShowHand(false);
+  if (tutorialIndicatorTr) tutorialIndicatorTr->gameObject()->SetActive(false);
+  AppConstants.canFlipBook = true;
+  ForBothHubs([this](auto hub) {
+    decltype(hub)::type::OnBookItemPlaced.Remove(this, &Pages::OnItemPlaced);
+  });
+}
+
+void Pages::OnDressUpComplete() { PlayBookOut(2); }
+
+void Pages::OnMakeUpComplete() { PlayBookOut(3); }
+
+void Pages::ShowParticles() {
+  ForEachController([](auto &controller) { controller.ShowParticles(kParticlesPosition); });
+}
+
+// ---- closing --------------------------------------------------------------------------------
+
+engine::Transform *Pages::Ancestor(int levelsUp) const {
+  engine::Transform *t = transform();
+  for (int i = 0; i < levelsUp && t; ++i) t = t->parent();
+  return t;
+}
+
+void Pages::PlayBookOut(int levelsUp) {
+  engine::Transform *holder = Ancestor(levelsUp);
+  if (auto *animator = holder ? holder->gameObject()->GetComponent<engine::Animator>() : nullptr)
+    animator->SetTrigger(kBookOut);
+  else
+    engine::Log::Warning("[Pages] no animator " + std::to_string(levelsUp) +
+                         " levels above the book's pages: it closes without its exit animation");
+  Invoke("CloseDressUpBook", kCloseDelay, [this] { CloseDressUpBook(); });
+}
+
+void Pages::CloseDressUpBook() {
+  engine::Transform *root = Ancestor(4);
+  engine::Destroy((root ? root : transform()->root())->gameObject());
+}
+
+} // namespace game::Book

@@ -1,0 +1,254 @@
+// The turn of a leaf: starting it, the rotation with its half-way face switch and the title
+// cover, the search and spawn of the page that comes into view, and the end of the turn.
+#include "engine/assets/assets.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
+#include "game/book/book_hubs.h"
+#include "game/book/page_number.h"
+#include "game/book/pages.h"
+#include "game/book/rotate_book_page.h"
+#include "game/shell/sound_manager.h"
+#include "game/state/analytics_names.h"
+#include "game/state/app_constants.h"
+#include "monetization/facade/monetization_services.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game::Book {
+
+namespace {
+using engine::Quat;
+using engine::Transform;
+
+constexpr float kLift = 1.02f;          // the leaf's scale at the top of its lift
+constexpr float kSwitchProgress = 0.5f; // progress past which the leaf shows its other face
+constexpr float kDoneDegrees = 0.1f;    // the rotation has arrived within this angle
+constexpr float kCloseLidDelay = 0.55f; // seconds from the first face switch to the cover going
+
+Quat AboutVertical(float radians) { return Quat::AngleAxis(radians * engine::kRad2Deg, {0, 1, 0}); }
+
+// Normalised linear interpolation, the short way round.
+Quat Nlerp(Quat a, Quat b, float t) {
+  const float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  if (dot < 0) b = {-b.x, -b.y, -b.z, -b.w};
+  Quat q{std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t), std::lerp(a.z, b.z, t),
+         std::lerp(a.w, b.w, t)};
+  const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+  return {q.x / length, q.y / length, q.z / length, q.w / length};
+}
+
+// Degrees between two orientations; nearly equal ones count as equal.
+float AngleBetween(Quat a, Quat b) {
+  const float dot = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
+  return dot > 0.999999f ? 0 : 2 * std::acos(std::min(dot, 1.0f)) * engine::kRad2Deg;
+}
+
+void PlayPageFlip() {
+  if (SoundManager *sound = SoundManager::instance.get())
+    sound->PlaySFX_UI(sound->gameSoundSFX.PageFlipSound, 1);
+}
+} // namespace
+
+// ---- starting a turn ------------------------------------------------------------------------
+
+void Pages::RotateForward() { StartTurn(true); }
+void Pages::RotateBack() { StartTurn(false); }
+
+void Pages::StartTurn(bool forward) {
+  if (rotate) return;
+  if (!pageContainer || pageContainer->childCount() < 2) {
+    engine::Log::Error("[Pages] the page container needs a left and a right page to turn");
+    return;
+  }
+  index = forward ? 1 : 0;
+  pag = pageContainer->GetChild(index);
+  // A leaf turning back comes over the right page.
+  if (!forward) pag->SetAsLastSibling();
+  auto spawn = std::make_shared<TurnSpawn>();
+  StartCoroutine(SpawnPage(forward, spawn));
+  StartCoroutine(Rotate(forward ? kLeftAngle : kRightAngle, spawn));
+}
+
+// ---- the rotation ---------------------------------------------------------------------------
+
+engine::Routine Pages::Rotate(float angle, std::shared_ptr<TurnSpawn> spawn) {
+  float progress = 0;
+  if (isBookOpened) {
+    ForBothHubs([](auto hub) { decltype(hub)::type::OnItemPicked.Raise(); });
+    AppConstants.isRotatingBookPage = true;
+    ForBothHubs([](auto hub) { decltype(hub)::type::OnBookPageFlipped.Raise(); });
+  }
+  isBookOpened = true;
+  const Quat start = pag->localRotation();
+  const Quat target = AboutVertical(angle);
+  const float liftSeconds = pageSpeed / 3;
+  engine::tween::NewSequence()
+      .Append(engine::tween::Scale(pag.get(), kLift, liftSeconds))
+      .Append(engine::tween::Scale(pag.get(), 1.0f, liftSeconds));
+  PlayPageFlip();
+
+  while (pag) {
+    rotate = true;
+    progress += engine::Time::deltaTime() * pageSpeed;
+    pag->SetLocalRotation(Nlerp(start, target, std::min(progress, 1.0f)));
+    if (!activated && progress > kSwitchProgress) {
+      SwitchSides();
+      activated = true;
+    }
+    if (AngleBetween(pag->localRotation(), target) < kDoneDegrees) break;
+    co_await engine::WaitFrame();
+  }
+  // The page that comes into view may still be on its way; the turn ends with it in place.
+  co_await engine::WaitUntil([spawn] { return spawn->done; });
+  FinishTurn(*spawn, start);
+}
+
+void Pages::SwitchSides() {
+  ActiveChildren(pag.get(), index != 1);
+  HandleTitle();
+}
+
+void Pages::HandleTitle() {
+  if (backStrip) backStrip->SetActive(AppConstants.ShowBookSpring);
+  if (titleDisabled) return;
+  if (BookTitleObj) {
+    // Under the page's content now: the cover's outside is turned away.
+    Transform *title = BookTitleObj->transform();
+    title->SetAsFirstSibling();
+    if (Transform *face = title->GetChild(0)) face->gameObject()->SetActive(false);
+  }
+  Invoke("CloseBookFirstLid", kCloseLidDelay, [this] { CloseBookFirstLid(); });
+  if (pageContainer)
+    if (Transform *left = pageContainer->GetChild(0))
+      if (Transform *first = left->GetChild(0))
+        if (auto *image = first->gameObject()->GetComponent<engine::SpriteRenderer>())
+          image->SetEnabled(false);
+  titleDisabled = true;
+}
+
+void Pages::CloseBookFirstLid() {
+  if (BookTitleObj) BookTitleObj->SetActive(false);
+}
+
+// ---- the page search and spawn ----------------------------------------------------------------
+
+engine::Routine Pages::GetPageIndexInAllPages(engine::Ref<engine::Transform> page,
+                                              std::function<void(int)> found) {
+  const PageNumber *own = page ? page->gameObject()->GetComponent<PageNumber>() : nullptr;
+  if (!own) {
+    found(-1);
+    co_return;
+  }
+  const int wanted = own->number;
+  for (size_t i = 0; i < allPagesPath.size(); ++i) {
+    const engine::LoadPtr load = engine::Assets::Current().LoadAsset(allPagesPath[i]);
+    co_await engine::WaitFor(load);
+    if (!load->succeeded() || !load->result()) {
+      engine::Log::Error("[Pages] page template '" + allPagesPath[i] +
+                         "' failed to load while looking for page " + std::to_string(wanted));
+      continue;
+    }
+    const auto *number = load->result()->GetComponent<PageNumber>();
+    if (number && number->number == wanted) {
+      found(static_cast<int>(i));
+      co_return;
+    }
+  }
+  found(-1);
+}
+
+engine::Routine Pages::SpawnPage(bool forward, std::shared_ptr<TurnSpawn> spawn) {
+  const int last = static_cast<int>(allPagesPath.size()) - 1;
+  if (last < 0) {
+    engine::Log::Error("[Pages] the book has no page addresses");
+    spawn->done = true;
+    co_return;
+  }
+  int position = -1;
+  co_await GetPageIndexInAllPages(pag, [&position](int found) { position = found; });
+  if (forward) {
+    globalIndex = position;
+    ForBothHubs([this](auto hub) { decltype(hub)::type::OnMakeUpPageShown.Raise(globalIndex); });
+    globalIndex = position + 1 > last ? 0 : position + 1;
+  } else {
+    globalIndex = position - 1 < 0 ? last : position - 1;
+    ForBothHubs([this](auto hub) { decltype(hub)::type::OnMakeUpPageShown.Raise(globalIndex); });
+  }
+
+  const std::string &address = allPagesPath[static_cast<size_t>(globalIndex)];
+  const engine::LoadPtr load =
+      engine::Assets::Current().InstantiateAsync(address, transform()->parent());
+  co_await engine::WaitFor(load);
+  engine::GameObject *page = load->succeeded() ? load->result().get() : nullptr;
+  if (!page) {
+    engine::Log::Error("[Pages] page template '" + address + "' failed to spawn");
+    spawn->done = true;
+    co_return;
+  }
+  // Behind the book until the turn ends, where the leaf uncovers it.
+  Transform *t = page->transform();
+  t->SetAsFirstSibling();
+  if (Transform *slot = pageContainer ? pageContainer->GetChild(forward ? 0 : 1) : nullptr)
+    t->SetPosition(slot->position());
+  t->SetLocalScale({1, 1, 1});
+  if (!forward) t->SetLocalRotation(AboutVertical(kLeftAngle));
+  ActiveChildren(t, forward);
+  newPage = page;
+  spawn->page = page;
+  spawn->done = true;
+}
+
+// ---- the end of a turn ------------------------------------------------------------------------
+
+void Pages::FinishTurn(const TurnSpawn &spawn, Quat startRotation) {
+  ForEachController([](auto &controller) { controller.RotateLevelNamePopUp(); });
+  if (spawn.page && pageContainer) {
+    // Out of the container at once (destruction waits for the frame's end), so it holds
+    // exactly [left, right] again.
+    engine::GameObject *leaving = pageContainer->GetChild(0)->gameObject();
+    leaving->SetActive(false);
+    leaving->transform()->SetParent(nullptr);
+    engine::Destroy(leaving);
+    Transform *arriving = spawn.page->transform();
+    arriving->SetParent(pageContainer.get());
+    arriving->SetSiblingIndex(index == 1 ? 1 : 0);
+  } else {
+    PutBackTurnedLeaf(startRotation);
+  }
+  rotate = false;
+  if (leftBasePage) leftBasePage->gameObject()->SetActive(true);
+  if (!AppConstants.StopAdOnPageFlip)
+    Monetization::Runtime::MonetizationServices::Ads::ShowInterstitial(Placements::OnPageFlip);
+  // A finger still down keeps swiping from where it is now.
+  const engine::Vec2 pointer = engine::Input::pointerPosition();
+  initialTouchPos = {pointer.x, pointer.y, 0};
+  swipeStarted = true;
+  activated = false;
+  AppConstants.canFlipBook = true;
+  AppConstants.isRotatingBookPage = false;
+  if (isLevelOneBook && !AppConstants.IndicatorShown && handIndicator) {
+    ShowHand(true);
+    ForEachController([](auto &controller) { controller.ShowDragTutorial(); });
+  }
+  if (isMakeUpBook) ShowHand(false);
+}
+
+// Without the page that should come into view the spread would lose a side: the leaf goes back
+// where it started, with the face it had.
+void Pages::PutBackTurnedLeaf(Quat startRotation) {
+  engine::Log::Warning("[Pages] the turn is undone: its new page did not arrive");
+  if (!pag) return;
+  engine::tween::Kill(pag.get());
+  pag->SetLocalRotation(startRotation);
+  pag->SetLocalScale({1, 1, 1});
+  if (activated) ActiveChildren(pag.get(), index == 1);
+  if (index == 0) pag->SetAsFirstSibling();
+}
+
+} // namespace game::Book
