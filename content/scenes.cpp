@@ -1,5 +1,7 @@
 #include "content/scenes.h"
 
+#include "content/book/clothing_book.h"
+#include "content/books/book_table.h"
 #include "content/engine_test/engine_test_scene.h"
 #include "content/gameplay/gameplay_scene.h"
 #include "content/shell/shell_scenes.h"
@@ -22,6 +24,9 @@ void RegisterScenes(engine::World &world) {
   world.RegisterScene(std::string(kEngineTestScene), engine_test::BuildScene);
 
   shell::RegisterPrivacyPanel(engine::Assets::Current());
+  books::RegisterBookTemplates(engine::Assets::Current());
+  // Last: the clothing books replace the data-only templates under the same addresses.
+  book::RegisterClothingBooks(engine::Assets::Current());
 }
 
 } // namespace content

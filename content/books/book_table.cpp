@@ -43,6 +43,8 @@ engine::GameObject &CreatePersistableData() {
   // Wired before it wakes: an accepted policy starts the game data as soon as it is enabled.
   engine::World::LifecycleBatch batch(engine::World::Current());
   engine::GameObject *object = engine::GameObject::Create("PersistableData");
+  // The boot scene it is made in is gone before the policy is accepted.
+  engine::World::Current().DontDestroyOnLoad(object);
   WirePersistableData(*object->AddComponent<game::PersistableData>());
   return *object;
 }

@@ -1,8 +1,11 @@
 // Index: boot · splash · main menu and battle placeholders
 #include "content/shell/shell_scenes.h"
 
+#include "content/books/book_table.h"
+#include "content/economy/coin_objects.h"
 #include "content/shell/scene_link.h"
 #include "content/shell/shell_ui.h"
+#include "content/sounds/sound_bank.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -51,6 +54,11 @@ SceneLink *AddSceneLink(ui::Button *button, std::string_view scene) {
 void BuildBootScene() {
   AddScreen("BootCanvas");
   GameObject::Create("Boot")->AddComponent<game::LoadSplashScene>();
+  // The process-wide objects, kept across scene loads. The data manager comes before the privacy
+  // gate: it must hear the policy-accepted event.
+  CreateSoundManager();
+  economy::CreateCoinBurstOverlay();
+  books::CreatePersistableData();
   // The monetization runtime starts once the first scene is up, and this is that scene.
   Monetization::Runtime::PrivacyGate::Open();
 }

@@ -7,11 +7,22 @@
 #include "engine/io/paths.h"
 #include "engine/io/safe_file.h"
 #include "game/state/game_prefs.h"
+#include "monetization/consent/privacy_policy_panel.h"
 
 #include <memory>
 #include <system_error>
 
 namespace game {
+
+using Monetization::Runtime::PrivacyPolicyPanel;
+
+void PersistableData::OnEnable() {
+  PrivacyPolicyPanel::OnPolicyAcceptedEvent.Add(this, &PersistableData::OnPolicyAccepted);
+}
+
+void PersistableData::OnDisable() {
+  PrivacyPolicyPanel::OnPolicyAcceptedEvent.Remove(this, &PersistableData::OnPolicyAccepted);
+}
 
 void PersistableData::OnPolicyAccepted() {
   if (Instance && Instance.get() != this) {

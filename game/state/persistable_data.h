@@ -79,6 +79,11 @@ public:
   // prefixes, or the defaults before there is one.
   static void ApplySavedCatalogue(BookShelf shelf, int index, ItemDataSO &catalogue);
 
+protected:
+  // Listens to the privacy panel's policy-accepted event (heard at once when already accepted).
+  void OnEnable() override;
+  void OnDisable() override;
+
 private:
   static std::filesystem::path FilePath(std::string_view prefix, int index);
   // The entry, or nothing (logged) for an index outside the list.

@@ -8,6 +8,7 @@
 #include "game/state/game_prefs.h"
 #include "game/state/item_data.h"
 #include "game/state/persistable_data.h"
+#include "monetization/consent/privacy_policy_panel.h"
 #include "support/test_app.h"
 
 #include <csignal>
@@ -335,4 +336,27 @@ TEST(PersistableDataRun, ASecondManagerDestroysItselfAndTheFirstStartsOnce) {
   EXPECT_FALSE(secondRef);
   EXPECT_EQ(PersistableData::Instance.get(), first);
   EXPECT_FALSE(fs::exists(run.StoryFile(0))) << "a second start would have reset the file again";
+}
+
+TEST(PersistableDataRun, StartsWhenThePolicyIsAcceptedOrAtOnceWhenItWasBefore) {
+  BookDataRun run;
+  run.Settle();
+  EXPECT_FALSE(fs::exists(run.StoryFile(0))) << "nothing starts before the policy is accepted";
+  EXPECT_FALSE(PersistableData::Instance);
+
+  auto *panel = engine::GameObject::Create("PrivacyPanel")
+                    ->AddComponent<Monetization::Runtime::PrivacyPolicyPanel>();
+  panel->Accept();
+  run.Settle();
+  EXPECT_EQ(PersistableData::Instance.get(), run.manager);
+  EXPECT_TRUE(fs::exists(run.StoryFile(0)));
+  EXPECT_TRUE(fs::exists(run.BattleFile(0)));
+
+  // The next launch: accepted already, so the manager starts as soon as it is enabled.
+  fs::remove(run.StoryFile(0));
+  game::GamePrefs::Set(game::PrefKeys::StartedFirstTime, 0);
+  run.Restart();
+  EXPECT_EQ(PersistableData::Instance.get(), run.manager);
+  run.Settle();
+  EXPECT_TRUE(fs::exists(run.StoryFile(0)));
 }
