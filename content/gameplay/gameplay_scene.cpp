@@ -4,6 +4,7 @@
 
 #include "content/books/book_table.h"
 #include "content/gameplay/gameplay_addresses.h"
+#include "content/selection/selection_screen.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -330,6 +331,7 @@ void BuildScene() {
   AddLevelCompleteHolder(*gm);
   AddDollGroups(*gm);
   AddUi(*gm);
+  selection::AddSelectionScreen(*gm);
 }
 
 } // namespace content::gameplay

@@ -63,6 +63,8 @@ protected:
 };
 
 constexpr const char *kBookFailed = "ERROR: SpawnDressUpBook failed - book is null!";
+// The scene's selection screen reports it as it wakes on a level that places the doll directly.
+constexpr const char *kDirectStart = "Lv4:DressUp:Start";
 
 // ---- how each kind of level opens -------------------------------------------------------------
 
@@ -260,7 +262,7 @@ TEST_F(LevelTest, TheDressUpTickReportsTheStepAndAsksForItsAdvert) {
   GameManager &gm = Open(4);
   for (Slot slot : {Slot::Top, Slot::Bottom, Slot::Shoes}) gm.IsDressingCompleted(slot);
   gm.dressUpBtn->onClick.Invoke();
-  EXPECT_EQ(Names("design"), std::vector<std::string>{"Lv4:DressUp:Next"});
+  EXPECT_EQ(Names("design"), (std::vector<std::string>{kDirectStart, "Lv4:DressUp:Next"}));
   const auto events = Records("event");
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0]["json"],
@@ -295,14 +297,14 @@ TEST_F(LevelTest, TheMakeUpTickWaitsWhileALipstickIsMoving) {
   gm.makeUpBtn->onClick.Invoke();
   EXPECT_EQ(makeUpDone, 0);
   EXPECT_TRUE(Records("ad").empty());
-  EXPECT_TRUE(Records("design").empty());
+  EXPECT_EQ(Names("design"), std::vector<std::string>{kDirectStart});
   EXPECT_TRUE(gm.makeUpUi->activeSelf());
 
   game::AppConstants.IsLipstickBusy = false;
   gm.makeUpBtn->onClick.Invoke();
   EXPECT_EQ(makeUpDone, 1);
   EXPECT_FALSE(gm.makeUpUi->activeSelf());
-  EXPECT_EQ(Names("design"), std::vector<std::string>{"Lv4:MakeUp:Next"});
+  EXPECT_EQ(Names("design"), (std::vector<std::string>{kDirectStart, "Lv4:MakeUp:Next"}));
   ASSERT_EQ(Records("ad").size(), 1u);
   EXPECT_EQ(Records("ad")[0]["placement"], "MakeUpNextBtn");
 }
@@ -331,9 +333,9 @@ TEST_F(LevelTest, TheDiaryTakesTheCardOnceEvenWhenSomethingIsMissing) {
   GameManager::OnLevelCompleteScreenClosed.Raise();
   GameManager::OnStoryPlacementStarts.Raise();
   EXPECT_TRUE(log.Contains("MemoryDiary.DiaryController.Instance is null!"));
-  EXPECT_EQ(Names("design"), std::vector<std::string>{"Lv4:EndCardPlacing_Start"});
+  EXPECT_EQ(Names("design"), (std::vector<std::string>{kDirectStart, "Lv4:EndCardPlacing_Start"}));
   GameManager::OnStoryPlacementStarts.Raise();
-  EXPECT_EQ(Names("design").size(), 1u) << "the hand-over removed itself";
+  EXPECT_EQ(Names("design").size(), 2u) << "the hand-over removed itself";
 
   auto *diary = engine::GameObject::Create("Diary")->AddComponent<FakeDiary>();
   game::DiaryLink::Instance = diary;
