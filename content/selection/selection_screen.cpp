@@ -233,9 +233,8 @@ ui::Image *AddImage(const char *name, Transform *parent, engine::Vec2 position, 
   GameObject *go =
       ui::CreateUiObject(name, parent, {.anchoredPosition = position, .sizeDelta = size});
   auto *image = go->AddComponent<ui::Image>();
-  image->sprite = engine::SpriteLibrary::Current().GetSized(std::string("selection/") + art,
-                                                            static_cast<int>(size.x),
-                                                            static_cast<int>(size.y));
+  image->sprite = engine::SpriteLibrary::Current().GetSized(
+      std::string("selection/") + art, static_cast<int>(size.x), static_cast<int>(size.y));
   image->raycastTarget = false;
   return image;
 }

@@ -14,10 +14,10 @@ namespace game {
 // Points at each card in turn, tapping ("Select") at each, until it is hidden.
 class HandIndicatorAnim : public engine::Behaviour<HandIndicatorAnim> {
 public:
-  engine::Ref<engine::Animator> animator; // triggers "SelectIdle" and "Select"
+  engine::Ref<engine::Animator> animator;                // triggers "SelectIdle" and "Select"
   std::vector<engine::Ref<engine::Transform>> modelImgs; // what it points at, in order
   engine::RoutineHandle loopRoutine;
-  int index = 1;           // where each round of the tour starts
+  int index = 1;            // where each round of the tour starts
   float startDelay = 0.75f; // seconds before the next move; 1.8 after the first
 
 protected:

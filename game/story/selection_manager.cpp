@@ -71,8 +71,8 @@ void SelectionManager::OnEnable() {
     if (GamePrefs::Get(PrefKeys::GameCompleted) == 1) {
       Listen(Placement::Direct);
     } else {
-      OpenCards(femaleModelsDataSO, FemaleModelPos, SelectionModelSequence::GetFemaleDollsSequence(),
-                "Female", false);
+      OpenCards(femaleModelsDataSO, FemaleModelPos,
+                SelectionModelSequence::GetFemaleDollsSequence(), "Female", false);
       Listen(Placement::Selection);
     }
     SendSelectionEvent(names::Start);
@@ -120,8 +120,8 @@ void SelectionManager::OpenCards(std::vector<ModelsDataPtr> &dolls,
     engine::Log::Warning("[SelectionManager] the " + std::string(groupName) + " order offers " +
                          std::to_string(sorted.size()) + " dolls for " +
                          std::to_string(anchors.size()) + " cards. Using default.");
-    const auto &order =
-        boys ? SelectionModelSequence::defaultMaleOrder : SelectionModelSequence::defaultFemaleOrder;
+    const auto &order = boys ? SelectionModelSequence::defaultMaleOrder
+                             : SelectionModelSequence::defaultFemaleOrder;
     sorted = SortModels(dolls, DollsSequence{order});
     if (sorted.empty()) sorted = dolls;
   }
@@ -347,8 +347,8 @@ engine::GameObject *SelectionManager::SpawnDollInto(engine::GameObject *book) {
           ? group->modelTemplates[static_cast<size_t>(index)].get()
           : nullptr;
   if (!original) {
-    engine::Log::Error("[SelectionManager] no doll template " + std::to_string(index) + " for the " +
-                       (boys_ ? "boys" : "girls"));
+    engine::Log::Error("[SelectionManager] no doll template " + std::to_string(index) +
+                       " for the " + (boys_ ? "boys" : "girls"));
     return nullptr;
   }
   engine::GameObject *doll = engine::Instantiate(*original, book->transform());

@@ -28,7 +28,7 @@ public:
   // ---- statics --------------------------------------------------------------------------------
   // The screen of the running level; logs "Is Instance Null" when there is none.
   static SelectionManager *Instance();
-  static inline bool isSelectionDone = false; // a card has been chosen (reset when enabled)
+  static inline bool isSelectionDone = false;       // a card has been chosen (reset when enabled)
   static inline engine::Event<int> onModelSelected; // the chosen doll index
   // Start-of-process values, listeners included (tests run many apps in one process).
   static void ResetStatics();
@@ -36,7 +36,7 @@ public:
   // ---- scene-wired ----------------------------------------------------------------------------
   std::vector<engine::Ref<engine::GameObject>> hideObjsAfterModelSelect, showObjsAfterModelSelect;
   engine::Ref<engine::Transform> coinBarTr;
-  float swipeThreshold = 100; // play-area pixels
+  float swipeThreshold = 100;                                               // play-area pixels
   std::vector<engine::Ref<engine::Transform>> FemaleModelPos, MaleModelPos; // card anchors
   std::vector<ModelsDataPtr> femaleModelsDataSO, maleModelsDataSO;
   engine::Ref<engine::GameObject> cardTemplate; // an inactive Model_Ui_Script card
@@ -57,7 +57,8 @@ public:
   void ModelDialogueEnds();  // the speech pop-up closed (at once for the boy)
   void SpawnMaleCharacter(); // raises onModelSelectionFinished
   // Opens the cards of one group: sorted by `sequence`, one per anchor at most.
-  void OpenCards(std::vector<ModelsDataPtr> &dolls, const std::vector<engine::Ref<engine::Transform>> &anchors,
+  void OpenCards(std::vector<ModelsDataPtr> &dolls,
+                 const std::vector<engine::Ref<engine::Transform>> &anchors,
                  const DollsSequence &sequence, std::string_view groupName, bool boys);
 
 protected:
@@ -80,7 +81,8 @@ private:
   void PlayPeelSound();
   void ShowCoinBar();
   Model_Ui_Script *SavedCard() const;
-  static void SetActiveAll(const std::vector<engine::Ref<engine::GameObject>> &objects, bool active);
+  static void SetActiveAll(const std::vector<engine::Ref<engine::GameObject>> &objects,
+                           bool active);
 
   Placement placement_ = Placement::None;
   bool swipePressed_ = false; // a press began while the swipe was watched

@@ -64,7 +64,8 @@ protected:
 
   // Play-area pixels of a world point, through the scene's camera.
   static engine::Vec2 ScreenOf(engine::Vec3 world) {
-    const auto *camera = engine::GameObject::FindWithTag("MainCamera")->GetComponent<engine::Camera>();
+    const auto *camera =
+        engine::GameObject::FindWithTag("MainCamera")->GetComponent<engine::Camera>();
     const engine::Vec3 screen = camera->WorldToScreenPoint(world);
     return {screen.x, screen.y};
   }

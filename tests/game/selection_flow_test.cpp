@@ -78,9 +78,11 @@ TEST_P(SelectionFlow, TapSwipeSpeechThenTheBookIsAskedForAndOneHundredCoinsArriv
   EXPECT_TRUE(SelectionManager::isSelectionDone);
   EXPECT_FALSE(screen.handIndicator->gameObject()->activeSelf());
   EXPECT_TRUE(engine::GameObject::Find("SwipeHint")) << "the swipe hint shows once she is centred";
-  for (const auto &card : screen.spawnedCards)
-    if (card->modelData->dollId != c.doll)
+  for (const auto &card : screen.spawnedCards) {
+    if (card->modelData->dollId != c.doll) {
       EXPECT_FALSE(card->gameObject()->activeSelf()) << "the other cards have flown away";
+    }
+  }
 
   // A tap on where another card stood changes nothing.
   Tap({100, 940});
@@ -118,9 +120,8 @@ TEST_P(SelectionFlow, TapSwipeSpeechThenTheBookIsAskedForAndOneHundredCoinsArriv
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, SelectionFlow,
-    ::testing::Values(
-        FlowCase{0, "Doll_golden", 1, false, "Lv1:GirlSelected1", "Lvl_1", "Girl_1"},
-        FlowCase{3, "Doll_black", 0, true, "Lv3:BoySelected0", "Lvl_3", "Boy_0"}),
+    ::testing::Values(FlowCase{0, "Doll_golden", 1, false, "Lv1:GirlSelected1", "Lvl_1", "Girl_1"},
+                      FlowCase{3, "Doll_black", 0, true, "Lv3:BoySelected0", "Lvl_3", "Boy_0"}),
     [](const auto &info) { return "State" + std::to_string(info.param.state); });
 
 // ---- placing the doll into the book -----------------------------------------------------------

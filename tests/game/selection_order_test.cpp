@@ -96,15 +96,16 @@ TEST_P(DollSorting, OffersTheDollsTheOrderNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, DollSorting,
-    ::testing::Values(
-        SortCase{"Reordered", Ids{"Doll_white", "Doll_black", "Doll_golden"},
-                 {"Doll_white", "Doll_black", "Doll_golden"}},
-        SortCase{"OneId", Ids{"Doll_golden"}, {"Doll_golden"}},
-        SortCase{"UnknownIdsDropped", Ids{"Doll_pink", "Doll_white"}, {"Doll_white"}},
-        SortCase{"DuplicateOfferedTwice", Ids{"Doll_golden", "Doll_golden"},
-                 {"Doll_golden", "Doll_golden"}},
-        SortCase{"NoIdListKeepsTheOrder", std::nullopt, kDefault},
-        SortCase{"EmptyListOffersNone", Ids{}, {}}),
+    ::testing::Values(SortCase{"Reordered",
+                               Ids{"Doll_white", "Doll_black", "Doll_golden"},
+                               {"Doll_white", "Doll_black", "Doll_golden"}},
+                      SortCase{"OneId", Ids{"Doll_golden"}, {"Doll_golden"}},
+                      SortCase{"UnknownIdsDropped", Ids{"Doll_pink", "Doll_white"}, {"Doll_white"}},
+                      SortCase{"DuplicateOfferedTwice",
+                               Ids{"Doll_golden", "Doll_golden"},
+                               {"Doll_golden", "Doll_golden"}},
+                      SortCase{"NoIdListKeepsTheOrder", std::nullopt, kDefault},
+                      SortCase{"EmptyListOffersNone", Ids{}, {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---- what the screen offers -------------------------------------------------------------------
@@ -131,7 +132,8 @@ TEST_P(CardsOnScreen, OneCardPerDollOfTheOrderUnderTheAnchorsInTurn) {
   const auto &list = GameManager::instance->femaleCharacter.modelBtnsList;
   for (const auto &card : screen.spawnedCards) {
     ASSERT_LT(static_cast<size_t>(card->modelIndex()), list.size());
-    EXPECT_EQ(list[static_cast<size_t>(card->modelIndex())]->GetComponent<game::Model_Ui_Script>()
+    EXPECT_EQ(list[static_cast<size_t>(card->modelIndex())]
+                  ->GetComponent<game::Model_Ui_Script>()
                   ->modelData->dollId,
               card->modelData->dollId);
   }
@@ -139,20 +141,31 @@ TEST_P(CardsOnScreen, OneCardPerDollOfTheOrderUnderTheAnchorsInTurn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Remote, CardsOnScreen,
-    ::testing::Values(
-        ScreenCase{"Default", R"({"dollsSquence":["Doll_black","Doll_golden","Doll_white"]})",
-                   {"Card_Doll_black", "Card_Doll_golden", "Card_Doll_white"}, false},
-        ScreenCase{"OneDoll", R"(["Doll_golden"])", {"Card_Doll_golden"}, false},
-        ScreenCase{"Reordered", R"(["Doll_white","Doll_golden","Doll_black"])",
-                   {"Card_Doll_white", "Card_Doll_golden", "Card_Doll_black"}, false},
-        ScreenCase{"Duplicates", R"(["Doll_white","Doll_white"])",
-                   {"Card_Doll_white", "Card_Doll_white"}, false},
-        ScreenCase{"NoKnownDoll", R"(["Doll_pink"])",
-                   {"Card_Doll_black", "Card_Doll_golden", "Card_Doll_white"}, true},
-        ScreenCase{"MoreThanAnchors", R"(["Doll_white","Doll_black","Doll_golden","Doll_white"])",
-                   {"Card_Doll_black", "Card_Doll_golden", "Card_Doll_white"}, true},
-        ScreenCase{"Malformed", R"({"dollsSquence":)",
-                   {"Card_Doll_black", "Card_Doll_golden", "Card_Doll_white"}, true}),
+    ::testing::Values(ScreenCase{"Default",
+                                 R"({"dollsSquence":["Doll_black","Doll_golden","Doll_white"]})",
+                                 {"Card_Doll_black", "Card_Doll_golden", "Card_Doll_white"},
+                                 false},
+                      ScreenCase{"OneDoll", R"(["Doll_golden"])", {"Card_Doll_golden"}, false},
+                      ScreenCase{"Reordered",
+                                 R"(["Doll_white","Doll_golden","Doll_black"])",
+                                 {"Card_Doll_white", "Card_Doll_golden", "Card_Doll_black"},
+                                 false},
+                      ScreenCase{"Duplicates",
+                                 R"(["Doll_white","Doll_white"])",
+                                 {"Card_Doll_white", "Card_Doll_white"},
+                                 false},
+                      ScreenCase{"NoKnownDoll",
+                                 R"(["Doll_pink"])",
+                                 {"Card_Doll_black", "Card_Doll_golden", "Card_Doll_white"},
+                                 true},
+                      ScreenCase{"MoreThanAnchors",
+                                 R"(["Doll_white","Doll_black","Doll_golden","Doll_white"])",
+                                 {"Card_Doll_black", "Card_Doll_golden", "Card_Doll_white"},
+                                 true},
+                      ScreenCase{"Malformed",
+                                 R"({"dollsSquence":)",
+                                 {"Card_Doll_black", "Card_Doll_golden", "Card_Doll_white"},
+                                 true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
