@@ -18,6 +18,14 @@ inline constexpr std::string_view GameData = "GameData";
 inline constexpr std::string_view DressUpNext = ":DressUp:Next";
 inline constexpr std::string_view MakeUpNext = ":MakeUp:Next";
 inline constexpr std::string_view EndCardPlacingStart = ":EndCardPlacing_Start";
+// The doll's makeup going on and coming off.
+inline constexpr std::string_view MakeUpEyeShade = ":MakeUp:EyeShade";
+inline constexpr std::string_view MakeUpFaceBlush = ":MakeUp:FaceBlush";
+inline constexpr std::string_view MakeUpLipstick = ":MakeUp:Lipstick";
+inline constexpr std::string_view MakeUpTube = ":MakeUp:Tube";
+inline constexpr std::string_view MakeUpLipstickRemove = ":MakeUp:Lipstick_Remove";
+inline constexpr std::string_view MakeUpFaceBlushRemove = ":MakeUp:FaceBlush_Remove";
+inline constexpr std::string_view MakeUpEyeShadeRemove = ":MakeUp:EyeShade_Remove";
 
 // "Lv" + n + suffix: a level design event, or with no suffix the progression name.
 inline std::string LevelEvent(int levelNum, std::string_view suffix = {}) {

@@ -1,0 +1,82 @@
+#include "content/wardrobe/wardrobe_table.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/io/json.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace content::wardrobe {
+
+namespace {
+
+std::vector<WardrobeItem> Load() {
+  std::vector<WardrobeItem> items;
+  const auto path = engine::Assets::Current().ContentPath("wardrobe/wardrobe.json");
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  const auto json = engine::ParseJson(text.str(), &error);
+  if (!json || !json->is_object()) {
+    engine::Log::Error("[Wardrobe] cannot read " + path.string() + ": " + error);
+    return items;
+  }
+  const auto kinds = json->find("kinds");
+  if (kinds == json->end() || !kinds->is_array()) return items;
+  for (const auto &kind : *kinds) {
+    const auto type = game::BookItemTypeFromName(kind.value("kind", ""));
+    if (!type) {
+      engine::Log::Error("[Wardrobe] unknown kind " + kind.value("kind", "") + " skipped");
+      continue;
+    }
+    const auto list = kind.find("items");
+    if (list == kind.end() || !list->is_array()) continue;
+    for (const auto &item : *list)
+      items.push_back({.id = item.value("id", ""),
+                       .kind = *type,
+                       .shape = item.value("shape", ""),
+                       .colour = item.value("colour", ""),
+                       .stickerSprite = item.value("sticker", ""),
+                       .wornSprite = item.value("worn", "")});
+  }
+  return items;
+}
+
+template <class Keep> std::vector<const WardrobeItem *> Select(Keep keep) {
+  std::vector<const WardrobeItem *> out;
+  for (const WardrobeItem &item : Items())
+    if (keep(item)) out.push_back(&item);
+  return out;
+}
+
+} // namespace
+
+const std::vector<WardrobeItem> &Items() {
+  static const std::vector<WardrobeItem> items = Load();
+  return items;
+}
+
+std::vector<const WardrobeItem *> ItemsOfKind(game::BookItemType kind) {
+  return Select([kind](const WardrobeItem &item) { return item.kind == kind; });
+}
+
+std::vector<const WardrobeItem *> ItemsOfColour(std::string_view colour) {
+  return Select([colour](const WardrobeItem &item) { return item.colour == colour; });
+}
+
+const WardrobeItem *FindItem(std::string_view id) {
+  for (const WardrobeItem &item : Items())
+    if (item.id == id) return &item;
+  return nullptr;
+}
+
+std::vector<game::BookItemType> Kinds() {
+  std::vector<game::BookItemType> kinds;
+  for (const WardrobeItem &item : Items())
+    if (kinds.empty() || kinds.back() != item.kind) kinds.push_back(item.kind);
+  return kinds;
+}
+
+} // namespace content::wardrobe
