@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -77,6 +79,8 @@ struct WavCase {
   WavLayout layout;
   int rate, channels, bits;
   double seconds;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const WavCase &c, std::ostream *os) { *os << c.what; }
 };
 
 class AudioWavHeader : public ::testing::TestWithParam<WavCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +38,8 @@ struct SortCase {
   const char *name;
   std::vector<Node> nodes; // created, so registered, in this order
   Names expected;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const SortCase &c, std::ostream *os) { *os << c.name; }
 };
 
 Names DrawnNames() {

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using engine::GameObject;
 using engine::Rect;
 using engine::Transform;
@@ -30,6 +32,8 @@ struct ScreenCase {
   float match;
   float scale;      // canvas units to pixels
   Vec2 canvasUnits; // the canvas's size
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const ScreenCase &c, std::ostream *os) { *os << c.screen.x << "x" << c.screen.y << " match " << c.match; }
 };
 
 // Layouts authored for 1080x1920 on the phones the game targets: fitting the width (match 0)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using engine::Vec3;
@@ -32,6 +34,8 @@ struct SecondHandInCase {
   const char *name;
   bool firstIsHandOut;
   float handOutDelay;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const SecondHandInCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class DragHandSecondHandIn : public HandsTest,

@@ -14,6 +14,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -61,6 +63,8 @@ struct CountCase {
   const char *name;
   int balance, amount;
   const char *label;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const CountCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class CoinCount : public CoinsTest, public ::testing::WithParamInterface<CountCase> {};

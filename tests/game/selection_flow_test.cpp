@@ -59,6 +59,8 @@ struct FlowCase {
   const char *design;     // the choice's design event
   const char *levelParam; // "Lvl_" n
   const char *chosenStep; // "Girl_" or "Boy_" + index
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const FlowCase &c, std::ostream *os) { *os << "state " << c.state << " " << c.doll; }
 };
 
 class SelectionFlow : public SelectionTest, public ::testing::WithParamInterface<FlowCase> {};

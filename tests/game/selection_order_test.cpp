@@ -21,6 +21,8 @@ struct ParseCase {
   std::string text;
   std::optional<Ids> ids;
   const char *logged; // a fragment of the warning, or nullptr for none
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const ParseCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class OrderParsing : public ::testing::TestWithParam<ParseCase> {};
@@ -115,6 +117,8 @@ struct ScreenCase {
   std::string remote;
   Ids cards; // by anchor
   bool fellBack;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const ScreenCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class CardsOnScreen : public SelectionTest, public ::testing::WithParamInterface<ScreenCase> {};

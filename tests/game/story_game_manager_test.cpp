@@ -14,6 +14,8 @@
 #include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,8 @@ struct OpeningCase {
   bool book; // asks for the clothing book at once
   int levelNum;
   bool levelCompleteListens;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const OpeningCase &c, std::ostream *os) { *os << "state " << c.state << (c.gameCompleted ? " after the story" : ""); }
 };
 
 class LevelOpening : public LevelTest, public ::testing::WithParamInterface<OpeningCase> {};
@@ -219,6 +223,8 @@ TEST_F(LevelTest, TheNailSalonsThirdSlotCompletesItsEpisodeInsteadOfShowingATick
 struct SkipCase {
   int state;
   float delay; // below 0: makeup is played
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const SkipCase &c, std::ostream *os) { *os << "state " << c.state; }
 };
 
 class MakeUpSkip : public LevelTest, public ::testing::WithParamInterface<SkipCase> {};
