@@ -78,6 +78,7 @@ struct SortCase {
   const char *name;
   std::optional<Ids> order;
   Ids offered;
+  friend void PrintTo(const SortCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class DollSorting : public ::testing::TestWithParam<SortCase> {};
