@@ -13,6 +13,7 @@ struct SwipeCase {
   const char *name;
   engine::Vec2 move; // from the press point, play-area pixels (y down)
   bool peels;
+  friend void PrintTo(const SwipeCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class DownSwipe : public SelectionTest, public ::testing::WithParamInterface<SwipeCase> {};
