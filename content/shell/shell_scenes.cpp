@@ -13,6 +13,7 @@
 #include "game/shell/boot_loaders.h"
 #include "game/shell/scene_names.h"
 #include "game/shell/splash_script.h"
+#include "game/story/selection_sequence.h"
 #include "monetization/consent/privacy_gate.h"
 
 #include <string>
@@ -59,6 +60,8 @@ void BuildBootScene() {
   CreateSoundManager();
   economy::CreateCoinBurstOverlay();
   books::CreatePersistableData();
+  // The game's remote defaults, registered before anything reads a remote value.
+  game::SelectionModelSequence::RegisterDefaults();
   // The monetization runtime starts once the first scene is up, and this is that scene.
   Monetization::Runtime::PrivacyGate::Open();
 }
