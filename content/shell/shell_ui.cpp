@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/shell/button_click_sound.h"
 #include "game/shell/fade_scene_loader.h"
 
 #include <memory>
@@ -94,6 +95,8 @@ ui::Button *AddPillButton(const char *name, engine::Transform *parent, const ui:
   AddText("Label", go->transform(), face, std::move(label), fontSize, engine::Color::White(), true);
   auto *button = go->AddComponent<ui::Button>();
   button->targetGraphic = image;
+  auto *click = go->AddComponent<game::ButtonClickSound>();
+  button->onClick.AddListener(click, &game::ButtonClickSound::Play);
   return button;
 }
 

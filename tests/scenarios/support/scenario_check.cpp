@@ -11,6 +11,7 @@
 //   #> args ARG...                            more arguments for the game (--scene EngineTest)
 //   #> file NAME TEXT                         the data directory starts with the file NAME
 //                                             holding TEXT, the rest of the line (prefs.json)
+//   #> kept NAME                              the run leaves the file NAME in the data directory
 //   #> exit CODE                              the game's exit code (default 0)
 //   #> stderr TEXT                            the game's error output contains TEXT
 //   #> image FILE REFERENCE THRESHOLD FRACTION
@@ -82,6 +83,7 @@ struct Checks {
   std::vector<ImageCheck> images;
   std::vector<std::string> args;
   std::vector<SeedFile> files;
+  std::vector<std::string> kept;
   int exitCode = 0;
   bool window = false;
 };
@@ -172,6 +174,11 @@ bool ParseChecks(const fs::path &script, Checks &checks, std::string *error) {
         problem = "file needs a NAME (no folders) and its TEXT";
       else
         checks.files.push_back({name, text});
+    } else if (verb == "kept") {
+      if (rest.empty() || rest.find('/') != std::string::npos)
+        problem = "kept needs a file NAME (no folders)";
+      else
+        checks.kept.push_back(rest);
     } else if (verb == "window") {
       checks.window = true;
     } else if (verb == "exit") {
@@ -417,6 +424,9 @@ int main(int argc, char **argv) {
         problems.push_back("line " + std::to_string(reject.line) + ": unwanted record " +
                            record.dump());
   for (const ImageCheck &image : checks.images) CheckImage(image, dir, references, problems);
+  for (const std::string &name : checks.kept)
+    if (std::error_code ec; !fs::exists(dir / name, ec))
+      problems.push_back("the run left no " + name + " in the data directory");
 
   if (problems.empty()) {
     std::printf("%s: passed (%zu records)\n", script.filename().string().c_str(), records.size());
