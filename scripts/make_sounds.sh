@@ -150,8 +150,9 @@ effects() {
   arp Apply 0.06 C6 E6 G6 C7; save ItemApplySound Apply reverb 40
   paper BookOpenA 0.5 600 4000; paper BookOpenB 0.35 1500 7000; at BookOpenB2 BookOpenB 0.3
   mixed BookOpen BookOpenA.wav BookOpenB2.wav; save BookOpenSound BookOpen
-  syn FlipN 0.38 whitenoise -- sinc 1800-7500 fade t 0.05 0.38 0.3 tremolo 28 40
-  syn FlipS 0.38 brownnoise -- lowpass 900 vol 0.5 fade q 0.1 0.38 0.2
+  # The book's turn speed is this clip's length less 0.2 s per turn: about 1.2 s makes a 1 s turn.
+  syn FlipN 1.2 whitenoise -- sinc 1500-7000 fade t 0.12 1.2 0.7 tremolo 14 45
+  syn FlipS 1.2 brownnoise -- lowpass 800 vol 0.5 fade q 0.25 1.2 0.6
   mixed Flip FlipN.wav FlipS.wav; save PageFlipSound Flip
   click BuckleA 1800; click BuckleB 2600; rest BuckleGap 0.06
   pluck BuckleRing 0.2 E7 vol 0.4
