@@ -34,11 +34,11 @@ def body(boy):
 
 def face_base(boy):
     eye = [{"e": (190, 265, 30, 35), "role": "white"},
-           {"e": (192, 270, 22, 27), "role": "iris", "ink": False},
-           {"e": (193, 273, 11, 13), "role": "pupil", "ink": False},
-           {"e": (201, 258, 7, 8), "role": "white", "ink": False},
-           {"e": (184, 283, 3.5, 3.5), "role": "white", "ink": False},
-           {"line": "M158 252 Q190 222 222 250", "w": 7, "role": "ink"},
+           {"e": (190, 267, 23, 28), "role": "iris", "ink": False},
+           {"e": (191, 269, 11, 13), "role": "pupil", "ink": False},
+           {"e": (199, 256, 8, 9), "role": "white", "ink": False},
+           {"e": (182, 281, 4, 4), "role": "white", "ink": False},
+           {"line": "M158 256 Q176 220 216 240", "w": 6, "role": "ink"},
            {"line": "M170 216 Q190 204 212 210" if not boy else "M168 214 Q190 202 214 208",
             "w": 6 if not boy else 8, "role": "brow"},
            {"e": (165, 314, 26, 14), "role": "cheek", "ink": False, "op": 0.35}]
@@ -56,21 +56,21 @@ def lips(full=False):
 
 
 def eyelids():
-    return both([{"d": "M156 254 Q190 206 224 252 Q190 232 156 254 Z", "ink": False}])
+    return both([{"d": "M156 252 Q172 200 222 234 Q180 212 156 252 Z", "ink": False}])
 
 
 def lashes():
-    return both([{"line": "M156 252 Q190 222 224 250", "w": 9, "role": "ink"},
-                 {"line": "M158 250 L146 247", "w": 5, "role": "ink"},
-                 {"line": "M161 243 L150 238", "w": 5, "role": "ink"}])
+    return both([{"line": "M157 256 Q176 218 216 239", "w": 9, "role": "ink"},
+                 {"line": "M160 247 L147 239", "w": 5, "role": "ink"},
+                 {"line": "M166 238 L157 226", "w": 5, "role": "ink"}])
 
 
 def lenses():
-    return both([{"e": (192, 270, 22, 27), "role": "main", "ink": False},
-                 {"e": (192, 276, 15, 17), "role": "shade", "ink": False},
-                 {"e": (193, 273, 10, 12), "role": "pupil", "ink": False},
-                 {"e": (201, 258, 7, 8), "role": "white", "ink": False},
-                 {"e": (184, 283, 3.5, 3.5), "role": "white", "ink": False}])
+    return both([{"e": (190, 267, 23, 28), "role": "main", "ink": False},
+                 {"e": (190, 273, 16, 18), "role": "shade", "ink": False, "op": 0.5},
+                 {"e": (191, 269, 11, 13), "role": "pupil", "ink": False},
+                 {"e": (199, 256, 8, 9), "role": "white", "ink": False},
+                 {"e": (182, 281, 4, 4), "role": "white", "ink": False}])
 
 
 def freckles():

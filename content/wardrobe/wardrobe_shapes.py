@@ -6,14 +6,14 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dolls"))
 from svg_kit import both  # noqa: E402
 
 SHORT_SLEEVE = "M200 418 Q186 452 180 482"
-LONG_SLEEVE = "M198 424 Q172 515 162 588"
+LONG_SLEEVE = "M198 424 Q174 510 166 572"
 
 
 def sleeves(long, w=46, cuff=True):
     path = LONG_SLEEVE if long else SHORT_SLEEVE
     els = both([{"cap": path, "w": w}])
     if long and cuff:
-        els += both([{"cap": "M164 578 L161 592", "w": w + 2, "role": "shade"}])
+        els += both([{"cap": "M168 566 L165 580", "w": w + 2, "role": "shade"}])
     return els
 
 
