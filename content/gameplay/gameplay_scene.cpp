@@ -2,9 +2,12 @@
 // UI (top bar, name bubble, tick buttons, task bullets, tutorials, badge templates) · BuildScene
 #include "content/gameplay/gameplay_scene.h"
 
+#include "content/book/hands/hand_objects.h"
 #include "content/books/book_table.h"
+#include "content/economy/coin_objects.h"
 #include "content/gameplay/gameplay_addresses.h"
 #include "content/selection/selection_screen.h"
+#include "content/shell/shell_ui.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -168,13 +171,7 @@ void AddTopBar(GameManager &gm, Transform *canvas) {
       "TopUi", canvas,
       {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 200}});
   AddImage("Bar", top->transform(), kStretch, Art("top_bar", 1080, 200));
-  GameObject *coins =
-      AddImage("Coins", top->transform(), AtTop({-330, -82}, {300, 96}), Art("coin_pill", 300, 96))
-          ->gameObject();
-  AddImage("CoinIcon", coins->transform(), {.anchoredPosition = {-104, 4}, .sizeDelta = {96, 96}},
-           Art("coin", 96, 96));
-  AddText("CoinsText", coins->transform(), {.anchoredPosition = {36, 4}, .sizeDelta = {180, 80}},
-          std::to_string(game::GamePrefs::Get(game::PrefKeys::Coins)), 46, kInk, true);
+  economy::AddCoinCounter(top->transform(), AtTop({-330, -82}, {320, 100}));
   ui::Image *vip = AddImage("SpecialDressButton", top->transform(), AtTop({400, -86}, {130, 130}),
                             Art("vip_dress", 130, 130), true);
   gm.rewardBtnDressImg = vip;
@@ -332,6 +329,10 @@ void BuildScene() {
   AddDollGroups(*gm);
   AddUi(*gm);
   selection::AddSelectionScreen(*gm);
+  book::CreateDragHand();
+  book::CreateMakeUpModeHand();
+  book::CreateBigHand();
+  shell::AddFadeCover();
 }
 
 } // namespace content::gameplay
