@@ -257,13 +257,21 @@ const DollEntry *FindDoll(std::string_view id, bool boy) {
   return nullptr;
 }
 
-Vec3 LayerPosition(std::string_view layer) {
+std::optional<engine::Rect> LayerBox(std::string_view layer) {
   const Table &table = TheTable();
   auto it = table.boxes.find(layer);
-  if (it == table.boxes.end()) return {};
+  if (it == table.boxes.end()) return std::nullopt;
   const auto [x0, y0, x1, y1] = it->second;
-  return {((x0 + x1) / 2 - table.width / 2) / table.pixelsPerUnit,
-          (table.height / 2 - (y0 + y1) / 2) / table.pixelsPerUnit, 0};
+  return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+Vec3 LayerPosition(std::string_view layer) {
+  const Table &table = TheTable();
+  const std::optional<engine::Rect> box = LayerBox(layer);
+  if (!box) return {};
+  const engine::Vec2 centre = box->Center();
+  return {(centre.x - table.width / 2) / table.pixelsPerUnit,
+          (table.height / 2 - centre.y) / table.pixelsPerUnit, 0};
 }
 
 GameObject *CreateDoll(const DollEntry &doll, engine::Transform *parent, const DollDef &def) {

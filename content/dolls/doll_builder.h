@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "game/state/doll_records.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,10 @@ std::vector<const DollEntry *> Girls();
 std::vector<const DollEntry *> Boys();
 const DollEntry *FindDoll(std::string_view id, bool boy);
 
-// A layer's place on the doll: the centre of its pictures' box, in the doll's local units.
+// The box a layer's pictures are cropped to, in pixels of the doll's canvas (500 x 1000, y
+// down); nothing for a name the table lacks.
+std::optional<engine::Rect> LayerBox(std::string_view layer);
+// A layer's place on the doll: the centre of its box, in the doll's local units.
 engine::Vec3 LayerPosition(std::string_view layer);
 
 // Where the doll's layers draw, back to front, inside the doll's sorting group.
