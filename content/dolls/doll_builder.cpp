@@ -1,10 +1,9 @@
 // Index: the doll table · layer order · particles · building · records
 #include "content/dolls/doll_builder.h"
 
-#include "engine/assets/assets.h"
+#include "content/dolls/content_json.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/io/json.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite.h"
@@ -12,9 +11,7 @@
 #include "game/book/doll/model_script.h"
 
 #include <array>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace content::dolls {
 
@@ -44,16 +41,8 @@ Color FromHex(const std::string &hex) {
 
 Table Load() {
   Table table;
-  const auto path = engine::Assets::Current().ContentPath("dolls/dolls.json");
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  const auto json = engine::ParseJson(text.str(), &error);
-  if (!json || !json->is_object()) {
-    engine::Log::Error("[Dolls] cannot read " + path.string() + ": " + error);
-    return table;
-  }
+  const auto json = content::dolls::ReadContentObject("dolls/dolls.json", "Dolls");
+  if (!json) return table;
   if (const auto canvas = json->find("canvas"); canvas != json->end() && canvas->size() == 2) {
     table.width = canvas->at(0).get<float>();
     table.height = canvas->at(1).get<float>();

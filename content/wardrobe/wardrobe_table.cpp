@@ -1,11 +1,7 @@
 #include "content/wardrobe/wardrobe_table.h"
 
-#include "engine/assets/assets.h"
+#include "content/dolls/content_json.h"
 #include "engine/core/log.h"
-#include "engine/io/json.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace content::wardrobe {
 
@@ -13,16 +9,8 @@ namespace {
 
 std::vector<WardrobeItem> Load() {
   std::vector<WardrobeItem> items;
-  const auto path = engine::Assets::Current().ContentPath("wardrobe/wardrobe.json");
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  const auto json = engine::ParseJson(text.str(), &error);
-  if (!json || !json->is_object()) {
-    engine::Log::Error("[Wardrobe] cannot read " + path.string() + ": " + error);
-    return items;
-  }
+  const auto json = content::dolls::ReadContentObject("wardrobe/wardrobe.json", "Wardrobe");
+  if (!json) return items;
   const auto kinds = json->find("kinds");
   if (kinds == json->end() || !kinds->is_array()) return items;
   for (const auto &kind : *kinds) {
