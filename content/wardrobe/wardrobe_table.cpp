@@ -7,12 +7,29 @@ namespace content::wardrobe {
 
 namespace {
 
-std::vector<WardrobeItem> Load() {
-  std::vector<WardrobeItem> items;
+WardrobeItem ItemOf(const nlohmann::json &item, game::BookItemType kind) {
+  return {.id = item.value("id", ""),
+          .kind = kind,
+          .shape = item.value("shape", ""),
+          .colour = item.value("colour", ""),
+          .stickerSprite = item.value("sticker", ""),
+          .wornSprite = item.value("worn", "")};
+}
+
+struct Tables {
+  std::vector<WardrobeItem> items, special;
+};
+
+Tables Load() {
+  Tables tables;
+  std::vector<WardrobeItem> &items = tables.items;
   const auto json = content::dolls::ReadContentObject("wardrobe/wardrobe.json", "Wardrobe");
-  if (!json) return items;
+  if (!json) return tables;
+  if (const auto special = json->find("special"); special != json->end() && special->is_array())
+    for (const auto &item : *special)
+      tables.special.push_back(ItemOf(item, game::BookItemType::TopsLarge));
   const auto kinds = json->find("kinds");
-  if (kinds == json->end() || !kinds->is_array()) return items;
+  if (kinds == json->end() || !kinds->is_array()) return tables;
   for (const auto &kind : *kinds) {
     const auto type = game::BookItemTypeFromName(kind.value("kind", ""));
     if (!type) {
@@ -21,15 +38,14 @@ std::vector<WardrobeItem> Load() {
     }
     const auto list = kind.find("items");
     if (list == kind.end() || !list->is_array()) continue;
-    for (const auto &item : *list)
-      items.push_back({.id = item.value("id", ""),
-                       .kind = *type,
-                       .shape = item.value("shape", ""),
-                       .colour = item.value("colour", ""),
-                       .stickerSprite = item.value("sticker", ""),
-                       .wornSprite = item.value("worn", "")});
+    for (const auto &item : *list) items.push_back(ItemOf(item, *type));
   }
-  return items;
+  return tables;
+}
+
+const Tables &TheTables() {
+  static const Tables tables = Load();
+  return tables;
 }
 
 template <class Keep> std::vector<const WardrobeItem *> Select(Keep keep) {
@@ -41,10 +57,9 @@ template <class Keep> std::vector<const WardrobeItem *> Select(Keep keep) {
 
 } // namespace
 
-const std::vector<WardrobeItem> &Items() {
-  static const std::vector<WardrobeItem> items = Load();
-  return items;
-}
+const std::vector<WardrobeItem> &Items() { return TheTables().items; }
+
+const std::vector<WardrobeItem> &SpecialDresses() { return TheTables().special; }
 
 std::vector<const WardrobeItem *> ItemsOfKind(game::BookItemType kind) {
   return Select([kind](const WardrobeItem &item) { return item.kind == kind; });

@@ -34,6 +34,10 @@ const WardrobeItem *FindItem(std::string_view id); // nullptr when unknown
 // The kinds the wardrobe holds, in table order.
 std::vector<game::BookItemType> Kinds();
 
+// The special dresses of the video reward: whole looks with their hairdo, on the doll's full
+// canvas (ModelScript.specialDress). Their kind reads TopsLarge and means nothing.
+const std::vector<WardrobeItem> &SpecialDresses();
+
 // The clothes' colours, in the order of the battle theme colours (Black 0 … Yellow 8).
 inline constexpr std::string_view kThemeColours[] = {"black",  "blue", "green", "orange", "pink",
                                                      "purple", "red",  "white", "yellow"};

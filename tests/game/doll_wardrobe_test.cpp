@@ -51,6 +51,13 @@ TEST(DollWardrobe, EveryItemHasBothPicturesAndItsIdFindsIt) {
     EXPECT_TRUE(game::TargetLayerOf(item.kind)) << item.id;
   }
   EXPECT_EQ(wardrobe::FindItem("no such item"), nullptr);
+  ASSERT_GE(wardrobe::SpecialDresses().size(), 3u);
+  for (const auto &dress : wardrobe::SpecialDresses()) {
+    const engine::SpritePtr worn = engine::SpriteLibrary::Current().Get(dress.wornSprite);
+    ASSERT_NE(worn, nullptr) << dress.id;
+    EXPECT_EQ(worn->width, 500) << "a special dress covers the whole doll";
+    EXPECT_TRUE(std::filesystem::exists(sprites / (dress.stickerSprite + ".svg"))) << dress.id;
+  }
 }
 
 TEST(DollWardrobe, EveryLayerHasItsPlaceAndEveryWornPictureIsExactlyItsLayersBox) {
