@@ -1,6 +1,7 @@
 // The doll's two tables on the real doll: where each kind of item is dropped, and which layers
 // wearing an item clears; the record of worn items and its events; the disgusting dress.
 #include "doll_fixture.h"
+#include "engine/core/world.h"
 
 #include <set>
 #include <vector>
@@ -189,6 +190,26 @@ TEST_F(DollTest, LayersAreNamedAndTaggedForAutomationAndScoring) {
   EXPECT_TRUE(game::LayerTransform(doll.wearableItems, DollLayer::EyeLenses)
                   ->gameObject()
                   ->CompareTag("EyeLenses"));
+}
+
+TEST_F(DollTest, EveryDollCopiedFromItsTemplateWakesWithItsLayersAndOwnLook) {
+  ASSERT_EQ(content::dolls::Girls().size(), 3u);
+  ASSERT_EQ(content::dolls::Boys().size(), 3u);
+  for (const auto &entry : content::dolls::Dolls()) {
+    engine::GameObject *original = content::dolls::CreateDollTemplate(entry);
+    engine::GameObject *copy = engine::Instantiate(*original);
+    app.Frames(1);
+    auto *doll = copy->GetComponent<ModelScript>();
+    ASSERT_NE(doll, nullptr) << entry.objectName;
+    EXPECT_EQ(copy->name(), entry.objectName);
+    ASSERT_NE(doll->LayerSprite(DollLayer::Hair), nullptr) << entry.objectName;
+    EXPECT_TRUE(doll->LayerSprite(DollLayer::Hair)->transform()->IsChildOf(copy->transform()));
+    EXPECT_NE(doll->defaultHairSprite, nullptr) << entry.objectName;
+    EXPECT_NE(doll->defaultTopSprite, nullptr) << entry.objectName;
+    EXPECT_NE(doll->defaultBottomSprite, nullptr) << entry.objectName;
+    EXPECT_EQ(doll->DefaultLipsColor, entry.lipsColor);
+    EXPECT_EQ(doll->LayerSprite(DollLayer::DefaultLipstick)->color(), entry.lipsColor);
+  }
 }
 
 } // namespace
