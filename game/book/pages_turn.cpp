@@ -105,7 +105,10 @@ engine::Routine Pages::Rotate(float angle, std::shared_ptr<TurnSpawn> spawn) {
     co_await engine::WaitFrame();
   }
   // The page that comes into view may still be on its way; the turn ends with it in place.
-  co_await engine::WaitUntil([spawn] { return spawn->done; });
+  // A raw pointer, not a copy of the shared pointer: g++ 12 destroys a lambda temporary inside a
+  // co_await twice, which would drop the spawn's last reference early. The frame keeps it alive.
+  const TurnSpawn *pending = spawn.get();
+  co_await engine::WaitUntil([pending] { return pending->done; });
   FinishTurn(*spawn, start);
 }
 

@@ -20,7 +20,8 @@ struct Mix {
 };
 Mix MixOf(std::string_view resource) {
   Mix mix;
-  for (const auto &item : game::LoadItemCatalogue(resource)->bookItemData) {
+  const auto catalogue = game::LoadItemCatalogue(resource); // outlives the loop
+  for (const auto &item : catalogue->bookItemData) {
     ++mix.stickers;
     mix.video += item.lockType == LockType::RewardBased;
     mix.coins += item.lockType == LockType::CoinBased;
