@@ -19,7 +19,10 @@ Assets::Assets(std::filesystem::path contentRoot) : contentRoot_(std::move(conte
   currentAssets = this;
 }
 
-Assets::~Assets() { currentAssets = nullptr; }
+Assets::~Assets() {
+  for (Pending &p : pending_) p.result->Abandon();
+  currentAssets = nullptr;
+}
 
 Assets &Assets::Current() {
   assert(currentAssets && "no Assets registry - did the test create an App?");

@@ -26,6 +26,9 @@ public:
     auto callbacks = std::move(callbacks_);
     for (auto &cb : callbacks) cb();
   }
+  // The operation will never finish (its owner is shutting down): its callbacks are dropped
+  // unrun, which also frees a callback that holds the operation itself.
+  void Abandon() { callbacks_.clear(); }
 
 private:
   bool done_ = false;
