@@ -16,6 +16,7 @@
 #include "game/book/rotate_book_page.h"
 #include "game/state/current_data_script.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
@@ -133,6 +134,10 @@ Book::RotateBookPage &AddLeaf(GameObject &page, const PageDef &def) {
   GameObject *right = AddFace("RightFace", leaf->transform(), def.leaf * 2 + 1, def.leaf, 1);
   GameObject *left = AddFace("LeftFace", leaf->transform(), def.leaf * 2 + 2, def.leaf + 1, -1);
   left->SetActive(false);
+  const std::span<const StickerDef> stickers(def.stickers);
+  const size_t half = std::min<size_t>(stickers.size(), kStickersPerFace);
+  AddStickers(right->transform(), 1, stickers.first(half));
+  AddStickers(left->transform(), -1, stickers.subspan(half));
   rotate->objectsLastPage.emplace_back(right);
   rotate->objectsFirstPage.emplace_back(left);
   return *rotate;
@@ -235,7 +240,10 @@ void BuildClothingBook(GameObject &root, const ClothingBookDef &def) {
   AddCoverLining(container->transform());
   // The page under the cover is the book's first page, built as its template is.
   GameObject *first = Child("Page1", container->transform());
-  BuildPage(*first, {.number = 1, .leaf = 0, .paper = def.paper});
+  BuildPage(*first, {.number = 1,
+                     .leaf = 0,
+                     .paper = def.paper,
+                     .stickers = LeafStickers(def.shelf, def.bookIndex, 0)});
   first->GetComponentInChildren<Book::RotateBookPage>(true)->pages = pages;
 
   GameObject *spring = Child("SpringStrip", motion->transform());
@@ -256,16 +264,20 @@ void RegisterClothingBooks(engine::Assets &assets) {
       const ClothingBookDef def{.pageAddresses = PageAddresses(address),
                                 .cover = cover,
                                 .paper = PaperFor(cover),
-                                .isLevelOneBook = kind == game::BookShelf::Story && i == 0};
+                                .isLevelOneBook = kind == game::BookShelf::Story && i == 0,
+                                .shelf = kind,
+                                .bookIndex = i};
       assets.RegisterTemplate(std::string(address), [address, kind, i, def](GameObject &root) {
         game::AddBookDataLink(root, kind, i, address);
         BuildClothingBook(root, def);
       });
       for (int leaf = 0; leaf < kPagesPerBook; ++leaf)
         assets.RegisterTemplate(def.pageAddresses[static_cast<size_t>(leaf)],
-                                [leaf, paper = def.paper](GameObject &root) {
-                                  BuildPage(root,
-                                            {.number = leaf + 1, .leaf = leaf, .paper = paper});
+                                [leaf, kind, i, paper = def.paper](GameObject &root) {
+                                  BuildPage(root, {.number = leaf + 1,
+                                                   .leaf = leaf,
+                                                   .paper = paper,
+                                                   .stickers = LeafStickers(kind, i, leaf)});
                                 });
     }
   };

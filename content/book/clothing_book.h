@@ -17,7 +17,9 @@
 // the right way once the leaf lies on the left.
 #pragma once
 
+#include "content/book/sticker_pages.h"
 #include "engine/core/math.h"
+#include "game/state/current_data_script.h"
 
 #include <string>
 #include <string_view>
@@ -37,12 +39,15 @@ struct ClothingBookDef {
   engine::Color cover = engine::Color::FromBytes(242, 123, 160); // cover and binding tint
   engine::Color paper = engine::Color::FromBytes(255, 240, 245); // leaves' tint
   bool isLevelOneBook = false;
+  game::BookShelf shelf = game::BookShelf::Story; // with bookIndex: whose stickers it shows
+  int bookIndex = 0;
 };
 
 struct PageDef {
   int number = 1; // the page's identity in its book (PageNumber)
   int leaf = 0;   // position in its book: picks the art and the printed page numbers
   engine::Color paper = engine::Color::White();
+  std::vector<StickerDef> stickers; // LeafStickers of the leaf: the right face's, then the left's
 };
 
 // "<book address>/Page1" … "/Page<kPagesPerBook>".

@@ -3,6 +3,7 @@
 #include "content/gameplay/gameplay_scene.h"
 
 #include "content/book/hands/hand_objects.h"
+#include "content/book/sticker_pages.h"
 #include "content/books/book_table.h"
 #include "content/economy/coin_objects.h"
 #include "content/gameplay/gameplay_addresses.h"
@@ -280,16 +281,8 @@ GameObject *AddTutorial(Transform *canvas, const char *name, std::string line, f
 void AddBadgeTemplates(GameManager &gm, Transform *canvas) {
   GameObject *templates = AddGroup("Templates", canvas);
   templates->SetActive(false);
-  gm.videoBadgeTemplate = AddImage("VideoBadge", templates->transform(), {.sizeDelta = {120, 90}},
-                                   Art("video_badge", 120, 90))
-                              ->gameObject();
-  GameObject *coinBadge = AddGroup("CoinBadge", templates->transform(), {.sizeDelta = {150, 70}});
-  ui::Image *coin =
-      AddImage("Coin", coinBadge->transform(),
-               {.anchoredPosition = {-40, 0}, .sizeDelta = {64, 64}}, Art("coin", 64, 64));
-  AddText("Count", coin->transform(), {.anchoredPosition = {70, 0}, .sizeDelta = {90, 60}}, "0", 36,
-          kInk, true);
-  gm.coinBadgeTemplate = coinBadge;
+  // The lock badges sit on stickers, which live in the book's world, not on this canvas.
+  book::AddLockBadgeTemplates(gm);
   gm.itemIdLabelTemplate =
       AddText("ItemIdLabel", templates->transform(), {.sizeDelta = {200, 80}}, "", 24, kInk, false)
           ->gameObject();

@@ -26,6 +26,10 @@ inline constexpr std::string_view MakeUpTube = ":MakeUp:Tube";
 inline constexpr std::string_view MakeUpLipstickRemove = ":MakeUp:Lipstick_Remove";
 inline constexpr std::string_view MakeUpFaceBlushRemove = ":MakeUp:FaceBlush_Remove";
 inline constexpr std::string_view MakeUpEyeShadeRemove = ":MakeUp:EyeShade_Remove";
+// A sticker worn ("Lv3:DressUp:Shoes") and a sticker unlocked ("Lv3:DressUp:Shoes:CoinPurchased").
+inline constexpr std::string_view DressUpItem = ":DressUp:";
+inline constexpr std::string_view RewardWatched = ":RewardWatched";
+inline constexpr std::string_view CoinPurchased = ":CoinPurchased";
 
 // "Lv" + n + suffix: a level design event, or with no suffix the progression name.
 inline std::string LevelEvent(int levelNum, std::string_view suffix = {}) {

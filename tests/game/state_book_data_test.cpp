@@ -229,13 +229,13 @@ TEST(PersistableDataRun, AnUnlockOnLevelFourRewritesOnlyItsFileAndSurvivesAResta
 TEST(PersistableDataRun, AnUnusableFileLeavesTheAuthoredCatalogueAndSaysSo) {
   const std::string wrongLength = R"({"bookItemData":[{"lockType":0}]})";
   std::string badLock = R"({"bookItemData":[{"lockType":0})";
-  for (int i = 1; i < 14; ++i) badLock += R"(,{"lockType":7})"; // level 5's book has 14 stickers
+  for (int i = 1; i < 16; ++i) badLock += R"(,{"lockType":7})"; // level 5's book has 16 stickers
   badLock += "]}";
   for (const std::string &text :
        {std::string("{\"bookItemData\":[{\"lock"), badLock, wrongLength}) {
     SCOPED_TRACE(text);
     BookDataRun run;
-    ASSERT_EQ(BookDataRun::Authored("Books/Story/Level5").size(), 14u);
+    ASSERT_EQ(BookDataRun::Authored("Books/Story/Level5").size(), 16u);
     run.SavedState(5, true);
     run.Seed(run.StoryFile(5), text);
     engine::LogCapture log;

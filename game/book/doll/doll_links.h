@@ -9,8 +9,11 @@
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
 #include "game/book/doll/worn_items.h"
+#include "game/state/item_data.h"
 #include "game/story/hub_events.h"
 #include "game/story/level_links.h"
+
+#include <memory>
 
 namespace game {
 
@@ -31,6 +34,15 @@ public:
   engine::Ref<engine::GameObject> TopUi;
 
   virtual void ShowParticles(engine::Vec3 position) = 0; // world position
+
+  // What the stickers read and call.
+  static inline bool isItemPlacedOnCharacter = false;
+  std::shared_ptr<ItemDataSO> currentItemData; // the battle book's catalogue
+  int selectedColorId = 0;                     // the theme colour: the battle book's data file
+  bool isSpecialDressApplied = false;
+  virtual void PageIsFlipped() = 0;
+  // A sticker landed in `slot`: true once the battle's slots are dressed.
+  virtual bool IsDressingCompleted(BookItemTypeMain slot) = 0;
 };
 
 // RandomScreenScript: which side the player picked.
