@@ -26,7 +26,7 @@ using K = BookItemType;
 // The four places of a leaf, each drawing from its own group of kinds: a right face carries
 // something for the body and something for the legs, a left face something for the feet and an
 // accessory, so the spread that shows a left face and the next right face offers four slots.
-constexpr std::array<K, 7> kTops{K::TopsSmall, K::OnePieceDress, K::Shirt,   K::TopsLarge,
+constexpr std::array<K, 7> kTops{K::TopsSmall, K::OnePieceDress, K::Shirt,    K::TopsLarge,
                                  K::Jacket,    K::Coat,          K::InnerVest};
 constexpr std::array<K, 2> kBottoms{K::Pants, K::Short};
 constexpr std::array<K, 2> kFeet{K::Shoes, K::Socks};
@@ -135,13 +135,15 @@ void AddLockBadgeTemplates(game::GameManager &gm) {
   engine::GameObject *video = engine::GameObject::Create("VideoBadge", holder->transform());
   engine::GameObject *videoIcon = engine::GameObject::Create("Icon", video->transform());
   videoIcon->transform()->SetLocalPosition(corner);
-  videoIcon->AddComponent<engine::SpriteRenderer>()->sprite = library.GetSized("gameplay/video_badge", 120, 90);
+  videoIcon->AddComponent<engine::SpriteRenderer>()->sprite =
+      library.GetSized("gameplay/video_badge", 120, 90);
   gm.videoBadgeTemplate = video;
 
   engine::GameObject *coin = engine::GameObject::Create("CoinBadge", holder->transform());
   engine::GameObject *coinIcon = engine::GameObject::Create("Coin", coin->transform());
   coinIcon->transform()->SetLocalPosition(corner);
-  coinIcon->AddComponent<engine::SpriteRenderer>()->sprite = library.GetSized("gameplay/coin", 70, 70);
+  coinIcon->AddComponent<engine::SpriteRenderer>()->sprite =
+      library.GetSized("gameplay/coin", 70, 70);
   // The controller writes the price into the label; a UI text does not draw in the book's
   // world, so the price shows in the book's digits beside it (every coin lock costs 100).
   engine::GameObject *count = engine::GameObject::Create("Count", coinIcon->transform());

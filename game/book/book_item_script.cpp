@@ -108,7 +108,8 @@ void BookItemScript::OnMouseUp() { OnPointerUp(engine::Input::pointerPosition())
 
 void BookItemScript::OnPointerDown(engine::Vec2 screen) {
   lastPointer_ = screen;
-  if (AppConstants.isRotatingBookPage || (!AppConstants.canFlipBook && !AppConstants.IndicatorShown))
+  if (AppConstants.isRotatingBookPage ||
+      (!AppConstants.canFlipBook && !AppConstants.IndicatorShown))
     return;
   AppConstants.canFlipBook = false;
   if (isInUse) return;
@@ -131,7 +132,8 @@ void BookItemScript::PickUp() {
   if (GameManager::isItemPlacedOnCharacter)
     if (GameManager *story = GameManager::instance.get()) story->PageIsFlipped();
   if (BattleControllerLink::isItemPlacedOnCharacter)
-    if (BattleControllerLink *battle = BattleControllerLink::Instance.get()) battle->PageIsFlipped();
+    if (BattleControllerLink *battle = BattleControllerLink::Instance.get())
+      battle->PageIsFlipped();
 
   Invoke("CanDrag", 0.1f, [this] { CanDrag(); });
   HandDragManager *hand = Hand();
@@ -208,7 +210,8 @@ void BookItemScript::OnPointerUp(engine::Vec2 screen) {
   }
   // A sticker with no layer on the doll goes back like a miss, so the flags come free.
   engine::Transform *target = myTargetItem.get();
-  if (target && IsDroppedOnTarget(*camera, transform()->position(), target->position(), applyRadius))
+  if (target &&
+      IsDroppedOnTarget(*camera, transform()->position(), target->position(), applyRadius))
     PlaceItemOnTheDoll(screen, *camera);
   else
     PlaceItemBack();
@@ -279,8 +282,9 @@ void BookItemScript::PlaceItemOnTheDoll(engine::Vec2 screen, const engine::Camer
 
   Invoke("PlaceItemToTheCharacter", 0.15f, [this] { PlaceItemToTheCharacter(); });
 
-  GameAnalytics::NewDesignEvent(names::LevelEvent(
-      GameManager::levelNum, std::string(names::DressUpItem) + std::string(BookItemTypeName(bookItemType))));
+  GameAnalytics::NewDesignEvent(
+      names::LevelEvent(GameManager::levelNum, std::string(names::DressUpItem) +
+                                                   std::string(BookItemTypeName(bookItemType))));
   if (!GameManager::DressUpItemPlaced) {
     MonetizationServices::Analytics::SendEvent(
         names::GameDataProduction,

@@ -38,7 +38,7 @@ public:
   // ---- scene-wired ------------------------------------------------------------------------------
   BookItemType bookItemType = BookItemType::TopsSmall;
   BookItemTypeMain bookItemTypeMain = BookItemTypeMain::Top; // a large top may become OnePiece
-  std::int32_t myItemIndex = 0; // its record in the book's catalogue; its identity when worn
+  std::int32_t myItemIndex = 0;       // its record in the book's catalogue; its identity when worn
   engine::SpritePtr targetItemSprite; // what the doll wears
 
   // ---- run-time -----------------------------------------------------------------------------
@@ -53,13 +53,13 @@ public:
   float dropDuration = 0;                                 // the item-drop sound's length
   bool isItemLocked = false;
   LockType itemLockType = LockType::Free;
-  std::int32_t coins = 100; // price of a coin lock
+  std::int32_t coins = 100;                                   // price of a coin lock
   engine::Ref<engine::GameObject> rewardedHudObj, coinHudObj; // the lock badge on the frame
   bool isDragging = false;
-  bool checkIfDragged = true; // while set a drag event does not yet start the drag
+  bool checkIfDragged = true;         // while set a drag event does not yet start the drag
   static inline bool isInUse = false; // some sticker is being handled
   engine::Sequence scaleSequence;     // the skateboard's idle pulse
-  engine::Tween moveTween;           // the running follow move
+  engine::Tween moveTween;            // the running follow move
 
   // Sorting layers of the sticker's picture: on its page, and above the book while held.
   static constexpr int kOnPageLayer = 0;

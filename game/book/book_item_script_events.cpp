@@ -58,7 +58,8 @@ bool BookItemScript::IsShown() const {
 
 // ---- worn items ---------------------------------------------------------------------------------
 
-void BookItemScript::ApplyWornUpdate(std::map<BookItemTypeMain, int> &record, BookItemTypeMain slot) {
+void BookItemScript::ApplyWornUpdate(std::map<BookItemTypeMain, int> &record,
+                                     BookItemTypeMain slot) {
   switch (UpdateWornSticker(record, slot, bookItemTypeMain, myItemIndex)) {
   case StickerVisibility::Hide: Hide(); break;
   case StickerVisibility::Show: Show(); break;
@@ -67,7 +68,8 @@ void BookItemScript::ApplyWornUpdate(std::map<BookItemTypeMain, int> &record, Bo
 }
 
 void BookItemScript::OnItemStatusUpdate(BookItemTypeMain slot, int) {
-  if (GameManager *story = GameManager::instance.get()) ApplyWornUpdate(story->AppliedItemsData, slot);
+  if (GameManager *story = GameManager::instance.get())
+    ApplyWornUpdate(story->AppliedItemsData, slot);
 }
 
 void BookItemScript::OnItemStatusUpdateBattle(BookItemTypeMain slot, int) {

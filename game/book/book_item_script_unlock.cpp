@@ -155,11 +155,11 @@ void BookItemScript::SaveItemStatus() {
                            : battle ? Record(battle->currentItemData, myItemIndex)
                                     : nullptr;
     PersistableData *files = PersistableData::Instance.get();
+    if (record) record->lockType = LockType::Free;
     if (!record || !files) {
       engine::Log::Message(kLog + "Item data not saved (manager missing or invalid index).");
       return;
     }
-    record->lockType = LockType::Free;
     if (story)
       files->WriteData(static_cast<int>(GameManager::gameStates));
     else
@@ -171,9 +171,9 @@ void BookItemScript::SaveItemStatus() {
   Step("Analytics failed: ", [this, video] {
     if (!video && !coinHudObj) return;
     GameAnalytics::NewDesignEvent(names::LevelEvent(
-        GameManager::levelNum, std::string(names::DressUpItem) +
-                                   std::string(BookItemTypeName(bookItemType)) +
-                                   std::string(video ? names::RewardWatched : names::CoinPurchased)));
+        GameManager::levelNum,
+        std::string(names::DressUpItem) + std::string(BookItemTypeName(bookItemType)) +
+            std::string(video ? names::RewardWatched : names::CoinPurchased)));
   });
   Step("Destroy rewardedHudObj failed: ", [this] {
     if (engine::GameObject *badge = rewardedHudObj.get()) engine::Destroy(badge);

@@ -15,8 +15,8 @@ namespace sticker {
 
 void PlaySfx(engine::AudioClipPtr GameSoundSFX::*clip);
 float SfxLength(engine::AudioClipPtr GameSoundSFX::*clip); // seconds; 0 without the manager
-ModelScript *StoryDoll();  // the story controller's doll
-ModelScript *BattleDoll(); // the battle controller's doll
+ModelScript *StoryDoll();                                  // the story controller's doll
+ModelScript *BattleDoll();                                 // the battle controller's doll
 void ShowParticles(engine::Vec3 position); // on each existing controller; world position
 
 } // namespace sticker
