@@ -14,12 +14,12 @@ namespace game::Book {
 
 template <class F> void ForBothHubs(F &&f) {
   f(std::type_identity<HubEvents<GameManager>>{});
-  f(std::type_identity<BattleHub>{});
+  f(std::type_identity<BattleEvents>{});
 }
 
 template <class F> void ForEachController(F &&f) {
   if (GameManager *story = GameManager::instance.get()) f(*story);
-  if (BattleControllerLink *battle = BattleControllerLink::instance.get()) f(*battle);
+  if (BattleControllerLink *battle = BattleControllerLink::Instance.get()) f(*battle);
 }
 
 } // namespace game::Book

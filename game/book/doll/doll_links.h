@@ -10,40 +10,12 @@
 #include "engine/core/transform.h"
 #include "game/book/doll/worn_items.h"
 #include "game/state/item_data.h"
-#include "game/story/hub_events.h"
+#include "game/battle/battle_controller_link.h"
 #include "game/story/level_links.h"
 
 #include <memory>
 
 namespace game {
-
-class BattleGameManager; // the battle controller; its hub of events is the battle twin set
-
-using BattleEvents = HubEvents<BattleGameManager>;
-
-// BattleGameManager.
-class BattleControllerLink : public engine::Component {
-public:
-  static inline engine::Ref<BattleControllerLink> Instance; // absent outside a battle
-
-  AppliedItems AppliedItemsData;
-  engine::Ref<DollLink> modelScript;
-  // Where the doll stands for makeup and, after it, on the side the player picked.
-  engine::Ref<engine::Transform> characterForMakeUpTr, character_After_MakeUpTr_Left,
-      character_After_MakeUpTr_Right;
-  engine::Ref<engine::GameObject> TopUi;
-
-  virtual void ShowParticles(engine::Vec3 position) = 0; // world position
-
-  // What the stickers read and call.
-  static inline bool isItemPlacedOnCharacter = false;
-  std::shared_ptr<ItemDataSO> currentItemData; // the battle book's catalogue
-  int selectedColorId = 0;                     // the theme colour: the battle book's data file
-  bool isSpecialDressApplied = false;
-  virtual void PageIsFlipped() = 0;
-  // A sticker landed in `slot`: true once the battle's slots are dressed.
-  virtual bool IsDressingCompleted(BookItemTypeMain slot) = 0;
-};
 
 // RandomScreenScript: which side the player picked.
 enum class dollStyleSelected : int { leftSideSelected = 0, rightSideSelected = 1 };
