@@ -12,104 +12,46 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "engine/event/event.h"
-
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <vector>
+#include "engine/event/listener_list.h"
 
 namespace engine::ui {
 
 template <class... Args> class UiEvent {
+  using List = engine::detail::ListenerList<Args...>;
+  using Listener = typename List::Listener;
+
 public:
-  using Handler = std::function<void(Args...)>;
+  using Handler = typename List::Handler;
 
   UiEvent() = default;
-  UiEvent(const UiEvent &other) : nextId_(other.nextId_) {
-    for (const auto &l : other.listeners_)
-      if (!l->dead) listeners_.push_back(std::make_unique<Listener>(*l));
-  }
+  UiEvent(const UiEvent &) = default; // copies the live listeners
   UiEvent &operator=(const UiEvent &) = delete;
 
   // Lives until removed by id.
-  ListenerId AddListener(Handler handler) { return Insert(nullptr, std::move(handler)); }
+  ListenerId AddListener(Handler handler) { return list_.Insert(nullptr, std::move(handler)); }
   // Skipped once `owner` is destroyed.
   ListenerId AddListener(const Object *owner, Handler handler) {
-    return Insert(owner, std::move(handler));
+    return list_.Insert(owner, std::move(handler));
   }
-  // A method of a component, called through a checked reference to it.
+  // A method of a component, called through a checked reference to it (which a copy redirects).
   template <class C> ListenerId AddListener(C *owner, void (C::*method)(Args...)) {
-    return Insert(owner, [target = Ref<C>(owner), method](Args... args) {
+    return list_.Insert(owner, [target = Ref<C>(owner), method](Args... args) {
       if (C *c = target.get()) (c->*method)(args...);
     });
   }
   void RemoveListener(ListenerId id) {
-    for (auto &l : listeners_)
-      if (l->id == id.value) Kill(*l);
-    CompactIfIdle();
+    list_.RemoveWhere([&](const Listener &l) { return l.id == id.value; });
   }
   void RemoveAllListeners() {
-    for (auto &l : listeners_) Kill(*l);
-    CompactIfIdle();
+    list_.RemoveWhere([](const Listener &) { return true; });
   }
 
-  void Invoke(Args... args) {
-    ++raising_;
-    const size_t count = listeners_.size();
-    for (size_t i = 0; i < count; ++i) {
-      Listener &l = *listeners_[i];
-      if (l.dead) continue;
-      if (l.hasOwner && !l.owner) {
-        Kill(l);
-        continue;
-      }
-      l.handler(args...);
-    }
-    --raising_;
-    CompactIfIdle();
-  }
+  void Invoke(Args... args) { list_.Raise(args...); }
 
-  size_t listenerCount() const {
-    size_t n = 0;
-    for (const auto &l : listeners_) n += !l->dead && (!l->hasOwner || l->owner) ? 1 : 0;
-    return n;
-  }
+  size_t listenerCount() const { return list_.LiveCount(); }
 
 private:
-  struct Listener {
-    uint64_t id;
-    Ref<Object> owner;
-    bool hasOwner;
-    Handler handler;
-    bool dead = false;
-  };
-
-  ListenerId Insert(const Object *owner, Handler handler) {
-    auto l = std::make_unique<Listener>(Listener{
-        nextId_++, Ref<Object>(const_cast<Object *>(owner)), owner != nullptr, std::move(handler)});
-    const ListenerId id{l->id};
-    // Behind pointers, so that adding during a raise never moves the listener running.
-    listeners_.push_back(std::move(l));
-    return id;
-  }
-
-  void Kill(Listener &l) {
-    if (l.dead) return;
-    l.dead = true;
-    dirty_ = true;
-  }
-
-  void CompactIfIdle() {
-    if (raising_ > 0 || !dirty_) return;
-    std::erase_if(listeners_, [](const auto &l) { return l->dead; });
-    dirty_ = false;
-  }
-
-  std::vector<std::unique_ptr<Listener>> listeners_;
-  uint64_t nextId_ = 1;
-  int raising_ = 0;
-  bool dirty_ = false;
+  List list_;
 };
 
 } // namespace engine::ui
