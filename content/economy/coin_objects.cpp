@@ -1,9 +1,8 @@
 // Index: pictures and texts · the overlay · the counter
 #include "content/economy/coin_objects.h"
 
+#include "content/common/ui_kit.h"
 #include "engine/core/game_object.h"
-#include "engine/render/font.h"
-#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -20,37 +19,21 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 namespace ui = engine::ui;
+using kit::AddImage;
+using kit::kStretch;
 
 constexpr Color kInk = Color::FromBytes(107, 74, 90);
 constexpr Color kGain = Color::FromBytes(79, 158, 92);
 
 // --- Pictures and texts
 
-engine::SpritePtr Art(const char *name, int width, int height) {
-  return engine::SpriteLibrary::Current().GetSized(std::string("economy/") + name, width, height);
-}
+constexpr kit::ArtFolder Art{"economy"};
 
-ui::Image *AddImage(const char *name, Transform *parent, const ui::RectDef &rect,
-                    engine::SpritePtr sprite) {
-  GameObject *go = ui::CreateUiObject(name, parent, rect);
-  auto *image = go->AddComponent<ui::Image>();
-  image->sprite = std::move(sprite);
-  image->raycastTarget = false;
-  return image;
-}
-
+// The counter's numbers start empty: the coins manager writes them.
 ui::Text *AddText(const char *name, Transform *parent, const ui::RectDef &rect, int fontSize,
                   Color color) {
-  GameObject *go = ui::CreateUiObject(name, parent, rect);
-  auto *label = go->AddComponent<ui::Text>();
-  label->fontSize = fontSize;
-  label->font = engine::DefaultFontPath(true);
-  label->SetColor(color);
-  label->raycastTarget = false;
-  return label;
+  return kit::AddText(name, parent, rect, "", fontSize, color, true);
 }
-
-constexpr ui::RectDef kStretch{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}};
 
 } // namespace
 

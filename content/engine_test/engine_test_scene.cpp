@@ -1,6 +1,7 @@
 // Index: art and colours · world (camera, zone, dress, star, burst, audio) · UI · BuildScene
 #include "content/engine_test/engine_test_scene.h"
 
+#include "content/common/ui_kit.h"
 #include "content/engine_test/engine_test_parts.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -10,8 +11,6 @@
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics2d/collider2d.h"
-#include "engine/render/camera.h"
-#include "engine/render/font.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -33,6 +32,8 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 namespace ui = engine::ui;
+using kit::AddText;
+using kit::kStretch;
 
 // --- Art and colours. SVGs are rasterised at the size they are shown, then scaled to it.
 
@@ -44,10 +45,7 @@ constexpr Color kTrack = Color::FromBytes(255, 209, 220);
 constexpr Color kFill = Color::FromBytes(226, 85, 122);
 constexpr float kStickerScale = 0.55f; // the 300-pixel stickers at 100 pixels per unit
 
-engine::SpritePtr Art(const char *name, int width, int height) {
-  return engine::SpriteLibrary::Current().GetSized(std::string("engine_test/") + name, width,
-                                                   height);
-}
+constexpr kit::ArtFolder Art{"engine_test"};
 
 GameObject *WorldSprite(const char *name, const char *art, Vec3 position, float scale,
                         int sortingOrder) {
@@ -61,15 +59,6 @@ GameObject *WorldSprite(const char *name, const char *art, Vec3 position, float 
 }
 
 // --- World
-
-void AddCamera() {
-  GameObject *go = GameObject::Create("Main Camera");
-  go->SetTag("MainCamera");
-  go->transform()->SetPosition({0, 0, -10});
-  auto *camera = go->AddComponent<engine::Camera>();
-  camera->orthographicSize = 5;
-  camera->backgroundColor = kBackground;
-}
 
 engine::AudioSource *AddAudio() {
   GameObject *go = GameObject::Create("Audio");
@@ -148,21 +137,6 @@ engine::ParticleSystem *AddBurst(Vec3 at) {
 
 // --- UI
 
-ui::Text *AddText(const char *name, engine::Transform *parent, const ui::RectDef &rect,
-                  std::string text, int fontSize, Color color, bool bold = false) {
-  GameObject *go = ui::CreateUiObject(name, parent, rect);
-  auto *label = go->AddComponent<ui::Text>();
-  label->text = std::move(text);
-  label->fontSize = fontSize;
-  label->font = engine::DefaultFontPath(bold);
-  label->SetColor(color);
-  label->raycastTarget = false;
-  return label;
-}
-
-// Fills its parent's rect.
-constexpr ui::RectDef kStretch{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}};
-
 ui::Button *AddButton(engine::Transform *canvas) {
   GameObject *go = ui::CreateUiObject(kButtonName, canvas,
                                       {.anchoredPosition = {0, -330}, .sizeDelta = {500, 150}});
@@ -220,7 +194,7 @@ void AddUi(EngineTestPanel &panel) {
 } // namespace
 
 void BuildScene() {
-  AddCamera();
+  kit::AddCamera({.background = kBackground});
   engine::AudioSource *audio = AddAudio();
   AddZone(audio);
   AddDress();

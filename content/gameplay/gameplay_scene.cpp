@@ -5,6 +5,7 @@
 #include "content/book/hands/hand_objects.h"
 #include "content/book/sticker_pages.h"
 #include "content/books/book_table.h"
+#include "content/common/ui_kit.h"
 #include "content/economy/coin_objects.h"
 #include "content/gameplay/gameplay_addresses.h"
 #include "content/selection/selection_screen.h"
@@ -14,8 +15,6 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/camera.h"
-#include "engine/render/font.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -40,6 +39,9 @@ using engine::Vec2;
 using engine::Vec3;
 using game::GameManager;
 namespace ui = engine::ui;
+using kit::AddImage;
+using kit::AddText;
+using kit::kStretch;
 
 // --- Art and colours
 
@@ -48,20 +50,9 @@ constexpr Color kRose = Color::FromBytes(242, 123, 160);
 constexpr Color kCream = Color::FromBytes(255, 247, 239);
 constexpr Color kBackdrop = Color::FromBytes(251, 217, 230);
 
-engine::SpritePtr Art(const char *name, int width, int height) {
-  return engine::SpriteLibrary::Current().GetSized(std::string("gameplay/") + name, width, height);
-}
+constexpr kit::ArtFolder Art{"gameplay"};
 
 // --- World
-
-void AddCamera() {
-  GameObject *go = GameObject::Create("Main Camera");
-  go->SetTag("MainCamera");
-  go->transform()->SetPosition({0, 0, -10});
-  auto *camera = go->AddComponent<engine::Camera>();
-  camera->orthographicSize = 9.6f; // the 1920-pixel play area at 100 pixels per unit
-  camera->backgroundColor = kBackdrop;
-}
 
 void AddRoom() {
   GameObject *go = GameObject::Create("Room");
@@ -127,8 +118,6 @@ void AddDollGroups(GameManager &gm) {
 
 // --- UI
 
-constexpr ui::RectDef kStretch{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}};
-
 ui::RectDef AtTop(Vec2 position, Vec2 size) {
   return {.anchorMin = {0.5f, 1},
           .anchorMax = {0.5f, 1},
@@ -140,27 +129,6 @@ ui::RectDef AtBottom(Vec2 position, Vec2 size) {
           .anchorMax = {0.5f, 0},
           .anchoredPosition = position,
           .sizeDelta = size};
-}
-
-ui::Image *AddImage(const char *name, Transform *parent, const ui::RectDef &rect,
-                    engine::SpritePtr sprite, bool takesPresses = false) {
-  GameObject *go = ui::CreateUiObject(name, parent, rect);
-  auto *image = go->AddComponent<ui::Image>();
-  image->sprite = std::move(sprite);
-  image->raycastTarget = takesPresses;
-  return image;
-}
-
-ui::Text *AddText(const char *name, Transform *parent, const ui::RectDef &rect, std::string text,
-                  int fontSize, Color color, bool bold) {
-  GameObject *go = ui::CreateUiObject(name, parent, rect);
-  auto *label = go->AddComponent<ui::Text>();
-  label->text = std::move(text);
-  label->fontSize = fontSize;
-  label->font = engine::DefaultFontPath(bold);
-  label->SetColor(color);
-  label->raycastTarget = false;
-  return label;
 }
 
 GameObject *AddGroup(const char *name, Transform *parent, const ui::RectDef &rect = kStretch) {
@@ -312,7 +280,8 @@ void WireAddresses(GameManager &gm) {
 } // namespace
 
 void BuildScene() {
-  AddCamera();
+  // The 1920-pixel play area at 100 pixels per unit.
+  kit::AddCamera({.background = kBackdrop, .orthographicSize = 9.6f});
   AddRoom();
   GameObject *controller = GameObject::Create("GameManager");
   auto *gm = controller->AddComponent<GameManager>();

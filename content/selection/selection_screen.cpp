@@ -2,12 +2,12 @@
 // captions and speech · AddSelectionScreen
 #include "content/selection/selection_screen.h"
 
+#include "content/common/ui_kit.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/physics2d/collider2d.h"
-#include "engine/render/font.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -228,25 +228,16 @@ game::HandIndicatorAnim *AddPointingHand(Transform *parent) {
 
 // ---- captions and speech ----------------------------------------------------------------------
 
+// Screen art, unlike the cards', is rasterised at the size it is shown.
 ui::Image *AddImage(const char *name, Transform *parent, engine::Vec2 position, engine::Vec2 size,
                     const char *art) {
-  GameObject *go =
-      ui::CreateUiObject(name, parent, {.anchoredPosition = position, .sizeDelta = size});
-  auto *image = go->AddComponent<ui::Image>();
-  image->sprite = engine::SpriteLibrary::Current().GetSized(
-      std::string("selection/") + art, static_cast<int>(size.x), static_cast<int>(size.y));
-  image->raycastTarget = false;
-  return image;
+  constexpr kit::ArtFolder kScreenArt{"selection"};
+  return kit::AddImage(name, parent, {.anchoredPosition = position, .sizeDelta = size},
+                       kScreenArt(art, static_cast<int>(size.x), static_cast<int>(size.y)));
 }
 
 void AddText(Transform *parent, engine::Vec2 size, std::string text, int fontSize, Color color) {
-  GameObject *go = ui::CreateUiObject("Text", parent, {.sizeDelta = size});
-  auto *label = go->AddComponent<ui::Text>();
-  label->text = std::move(text);
-  label->fontSize = fontSize;
-  label->font = engine::DefaultFontPath(true);
-  label->SetColor(color);
-  label->raycastTarget = false;
+  kit::AddText("Text", parent, {.sizeDelta = size}, std::move(text), fontSize, color, true);
 }
 
 GameObject *AddCaption(const char *name, Transform *canvas, float y, const char *pill,

@@ -5,8 +5,6 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
-#include "engine/render/camera.h"
-#include "engine/render/font.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -52,34 +50,13 @@ ui::RectDef Centered(engine::Vec2 offset, engine::Vec2 size) {
   return {.anchoredPosition = offset, .sizeDelta = size};
 }
 
-engine::SpritePtr Art(std::string_view name, int width, int height) {
-  return engine::SpriteLibrary::Current().GetSized("shell/" + std::string(name), width, height);
-}
-
 GameObject *AddScreen(const char *canvasName) {
-  GameObject *cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition({0, 0, -10});
-  cameraObject->AddComponent<engine::Camera>()->backgroundColor = colors::kSky;
+  kit::AddCamera({.background = colors::kSky});
 
   GameObject *canvas = ui::CreateCanvas(canvasName);
-  GameObject *backdrop = ui::CreateUiObject("Backdrop", canvas->transform(), kStretch);
-  auto *image = backdrop->AddComponent<ui::Image>();
-  image->sprite = Art("background", engine::kPlayWidth, engine::kPlayHeight);
-  image->raycastTarget = false;
+  kit::AddImage("Backdrop", canvas->transform(), kStretch,
+                Art("background", engine::kPlayWidth, engine::kPlayHeight));
   return canvas;
-}
-
-ui::Text *AddText(const char *name, engine::Transform *parent, const ui::RectDef &rect,
-                  std::string text, int fontSize, engine::Color color, bool bold) {
-  GameObject *go = ui::CreateUiObject(name, parent, rect);
-  auto *label = go->AddComponent<ui::Text>();
-  label->text = std::move(text);
-  label->fontSize = fontSize;
-  label->font = engine::DefaultFontPath(bold);
-  label->SetColor(color);
-  label->raycastTarget = false;
-  return label;
 }
 
 ui::Button *AddPillButton(const char *name, engine::Transform *parent, const ui::RectDef &rect,

@@ -2,6 +2,7 @@
 // the fade cover with the scene's loader. Art is rasterised at the size it is shown.
 #pragma once
 
+#include "content/common/ui_kit.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/rect_transform.h"
@@ -28,22 +29,17 @@ inline constexpr engine::Color kCover = engine::Color::FromBytes(253, 222, 235);
 inline constexpr engine::Color kDim = engine::Color::FromBytes(120, 72, 110, 90);
 } // namespace colors
 
-// Fills the parent's rect.
-inline constexpr engine::ui::RectDef kStretch{
-    .anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}};
+using kit::AddText;
+using kit::kStretch;
 
 // A rect of `size` whose centre sits `offset` from the parent's centre (y up).
 engine::ui::RectDef Centered(engine::Vec2 offset, engine::Vec2 size);
 
 // shell/NAME.svg at width x height pixels.
-engine::SpritePtr Art(std::string_view name, int width, int height);
+inline constexpr kit::ArtFolder Art{"shell"};
 
 // A camera clearing to the sky colour and a root canvas with the backdrop picture.
 engine::GameObject *AddScreen(const char *canvasName);
-
-engine::ui::Text *AddText(const char *name, engine::Transform *parent,
-                          const engine::ui::RectDef &rect, std::string text, int fontSize,
-                          engine::Color color, bool bold = false);
 
 // A pill button (art "button_pink", "button_mint", "button_lilac") with a white label.
 engine::ui::Button *AddPillButton(const char *name, engine::Transform *parent,
