@@ -6,6 +6,7 @@
 #include "content/book/sticker_pages.h"
 #include "content/books/book_table.h"
 #include "content/common/ui_kit.h"
+#include "content/dolls/doll_builder.h"
 #include "content/economy/coin_objects.h"
 #include "content/gameplay/gameplay_addresses.h"
 #include "content/selection/selection_screen.h"
@@ -27,6 +28,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace content::gameplay {
 
@@ -107,13 +109,28 @@ void AddLevelCompleteHolder(GameManager &gm) {
   gm.LevelComplete_EnvironmentParent = parent->transform();
 }
 
+// Where the doll stands in the book: above the spread, in the room's free middle band.
+constexpr dolls::DollDef kDollInBook{.position = {0, 1.5f, 0}, .scale = 0.6f, .sortingOrder = 20};
+
 void AddDollGroups(GameManager &gm) {
-  for (auto [name, model] : {std::pair{"FemaleModels", &gm.femaleCharacter},
-                             std::pair{"MaleModels", &gm.maleCharacter}}) {
+  for (auto [name, model, boys] : {std::tuple{"FemaleModels", &gm.femaleCharacter, false},
+                                   std::tuple{"MaleModels", &gm.maleCharacter, true}}) {
     GameObject *parent = GameObject::Create(name);
     parent->SetActive(false);
     model->modelParent = parent;
+    // In card order: the saved doll index picks its template.
+    for (const dolls::DollEntry *doll : boys ? dolls::Boys() : dolls::Girls())
+      model->modelTemplates.emplace_back(dolls::CreateDollTemplate(*doll, kDollInBook));
   }
+  // The doll's spots for makeup (nearer, larger) and after it (back on the card's side).
+  GameObject *makeUp = GameObject::Create("CharacterForMakeUp");
+  makeUp->transform()->SetPosition({0, 0.6f, 0});
+  makeUp->transform()->SetLocalScale({0.8f, 0.8f, 1});
+  gm.characterForMakeUpTr = makeUp->transform();
+  GameObject *after = GameObject::Create("CharacterAfterMakeUp");
+  after->transform()->SetPosition({0, 1.5f, 0});
+  after->transform()->SetLocalScale({kDollInBook.scale, kDollInBook.scale, 1});
+  gm.character_After_MakeUpTr = after->transform();
 }
 
 // --- UI

@@ -136,8 +136,9 @@ public:
 
 class Placement : public SelectionTest {
 protected:
-  // A doll template per index and an empty book.
+  // Stand-in doll templates in place of the scene's own, one per index, and an empty book.
   engine::GameObject *BookWithDolls(game::CharacterModel &group) {
+    group.modelTemplates.clear();
     for (int i = 0; i < 3; ++i) {
       engine::GameObject *doll = engine::GameObject::Create("Doll" + std::to_string(i));
       doll->AddComponent<TestDoll>();
