@@ -132,7 +132,7 @@ def main():
     # The special dresses of the video reward: a whole look, hairdo included, on the full canvas.
     special = []
     for colour, hair_colour in SPECIAL.items():
-        rel = f"wardrobe/Special/gala_{colour}"
+        rel = f"wardrobe/Gala/gala_{colour}"
         parts = [(ws.one_piece("gown"), THEMES[colour]), (ds.hair("long"), HAIR_COLOURS[hair_colour]),
                  (ws.vail("tiara")[2:], THEMES[colour])]
         look = "".join(paint(els, {**FIXED, **pal}) for els, pal in parts)

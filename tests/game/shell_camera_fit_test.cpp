@@ -3,7 +3,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/null_renderer.h"
 #include "engine/ui/canvas_scaler.h"
-#include "game/shell/camera_aspect_ratio.h"
+#include "game/shell/canvas_match.h"
 #include "game/shell/fit_camera_2d.h"
 #include "support/test_app.h"
 

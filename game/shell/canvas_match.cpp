@@ -1,4 +1,4 @@
-#include "game/shell/camera_aspect_ratio.h"
+#include "game/shell/canvas_match.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
