@@ -344,14 +344,15 @@ void World::RunStarts() {
     c->started_ = true;
     c->Start();
   }
-  // A component disabled before its Start keeps waiting for it.
-  std::vector<Component *> waiting;
-  for (Component *c : startQueue_)
-    if (c && !c->started_ && !c->startQueued_ && !c->destroying_) {
+  // A component disabled before its Start keeps waiting for it; compacted in place, so frames
+  // with such components allocate nothing.
+  size_t kept = 0;
+  for (size_t i = 0; i < startQueue_.size(); ++i)
+    if (Component *c = startQueue_[i]; c && !c->started_ && !c->startQueued_ && !c->destroying_) {
       c->startQueued_ = true;
-      waiting.push_back(c);
+      startQueue_[kept++] = c;
     }
-  startQueue_ = std::move(waiting);
+  startQueue_.resize(kept);
 }
 
 void World::RunUpdates() {

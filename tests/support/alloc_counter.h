@@ -1,6 +1,6 @@
 // Counts the heap allocations made on the calling thread while armed, to check that per-frame
-// calls allocate nothing once warmed up. The counter lives in tests/engine/alloc_counter_test.cpp,
-// which replaces the global operator new for the whole engine_tests binary; no other test file
+// calls allocate nothing once warmed up. The counter lives in tests/support/alloc_counter.cpp,
+// which replaces the global operator new in every test binary; no test file
 // may replace it too.
 //
 //   EXPECT_EQ(testsupport::CountAllocations([&] { manager.Update(dt, dt); }), 0);
