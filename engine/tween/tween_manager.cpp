@@ -211,7 +211,7 @@ void TweenManager::KillAll(bool complete) {
   }
 }
 
-int TweenManager::Kill(const Object *target, bool complete) {
+template <class Act> int TweenManager::ForEachOf(const Object *target, Act act) {
   int found = 0;
   const size_t count = active_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -219,23 +219,20 @@ int TweenManager::Kill(const Object *target, bool complete) {
     const TweenSlot &s = At(index);
     if (s.killed || s.parent != kNoSlot || !s.hasTarget || s.target.get() != target) continue;
     ++found;
-    if (complete) CompleteSlot(index);
-    KillSlot(index);
+    act(index);
   }
   return found;
 }
 
+int TweenManager::Kill(const Object *target, bool complete) {
+  return ForEachOf(target, [&](uint32_t index) {
+    if (complete) CompleteSlot(index);
+    KillSlot(index);
+  });
+}
+
 int TweenManager::Complete(const Object *target) {
-  int found = 0;
-  const size_t count = active_.size();
-  for (size_t i = 0; i < count; ++i) {
-    const uint32_t index = active_[i];
-    const TweenSlot &s = At(index);
-    if (s.killed || s.parent != kNoSlot || !s.hasTarget || s.target.get() != target) continue;
-    ++found;
-    CompleteSlot(index);
-  }
-  return found;
+  return ForEachOf(target, [&](uint32_t index) { CompleteSlot(index); });
 }
 
 bool TweenManager::IsTweening(const Object *target) const {

@@ -74,6 +74,8 @@ private:
   // Top-level control.
   void Advance(uint32_t index, double dt);
   void KillSlot(uint32_t index);
+  // Calls `act` with every live top-level tween bound to `target`; returns how many.
+  template <class Act> int ForEachOf(const Object *target, Act act);
   void CompleteSlot(uint32_t index);
   void RestartSlot(uint32_t index);
   void AfterStep(uint32_t index);
