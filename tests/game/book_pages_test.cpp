@@ -17,6 +17,7 @@
 #include "game/state/app_constants.h"
 #include "game/state/game_prefs.h"
 #include "game/story/game_manager.h"
+#include "gameplay_scene_fixture.h"
 #include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
@@ -364,11 +365,7 @@ TEST_F(BookTest, DressUpCompleteSlidesTheBookOutAndRemovesIt) {
 class BookInLevelTest : public BookTest {
 protected:
   Book::Pages &OpenLevel(int state, int gameCompleted) {
-    game::GamePrefs::Set(game::PrefKeys::CurrentLevelState, state);
-    game::GamePrefs::Set(game::PrefKeys::GameCompleted, gameCompleted);
-    app.world().RegisterScene("Gameplay", content::gameplay::BuildScene);
-    app.world().LoadScene("Gameplay");
-    app.Frames(3);
+    testsupport::OpenGameplay(app, state, gameCompleted);
     for (int i = 0; i < 600 && !(Book::Pages::instance && Book::Pages::instance->isBookOpened &&
                                  !Book::Pages::instance->rotate);
          ++i) {

@@ -12,6 +12,7 @@
 #include "game/state/game_prefs.h"
 #include "game/story/game_manager.h"
 #include "game/story/selection_manager.h"
+#include "gameplay_scene_fixture.h"
 #include "monetization/facade/monetization_services.h"
 #include "support/trace_lines.h"
 
@@ -50,11 +51,7 @@ protected:
 
   // The scene on saved state `state`, past the level controller's start.
   SelectionManager &Open(int state, int gameCompleted = 0) {
-    GamePrefs::Set(PrefKeys::CurrentLevelState, state);
-    GamePrefs::Set(PrefKeys::GameCompleted, gameCompleted);
-    app.world().RegisterScene("Gameplay", content::gameplay::BuildScene);
-    app.world().LoadScene("Gameplay");
-    app.Frames(3);
+    testsupport::OpenGameplay(app, state, gameCompleted);
     EXPECT_TRUE(GameManager::instance) << "the scene has no level controller";
     SelectionManager *manager = SelectionManager::Instance();
     EXPECT_NE(manager, nullptr) << "the scene has no selection screen";

@@ -11,10 +11,10 @@
 #include "game/state/current_data_script.h"
 #include "game/state/game_prefs.h"
 #include "game/story/game_manager.h"
+#include "gameplay_scene_fixture.h"
 #include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -41,11 +41,7 @@ protected:
 
   // The scene on saved state `state`, run past the start routine.
   GameManager &Open(int state, int gameCompleted = 0) {
-    GamePrefs::Set(PrefKeys::CurrentLevelState, state);
-    GamePrefs::Set(PrefKeys::GameCompleted, gameCompleted);
-    app.world().RegisterScene("Gameplay", content::gameplay::BuildScene);
-    app.world().LoadScene("Gameplay");
-    app.Frames(3);
+    testsupport::OpenGameplay(app, state, gameCompleted);
     EXPECT_TRUE(GameManager::instance) << "the scene has no level controller";
     return *GameManager::instance;
   }
@@ -79,7 +75,9 @@ struct OpeningCase {
   int levelNum;
   bool levelCompleteListens;
   // Names the case in test listings instead of dumping its bytes.
-  friend void PrintTo(const OpeningCase &c, std::ostream *os) { *os << "state " << c.state << (c.gameCompleted ? " after the story" : ""); }
+  friend void PrintTo(const OpeningCase &c, std::ostream *os) {
+    *os << "state " << c.state << (c.gameCompleted ? " after the story" : "");
+  }
 };
 
 class LevelOpening : public LevelTest, public ::testing::WithParamInterface<OpeningCase> {};
