@@ -79,6 +79,9 @@ TEST_F(SdlRendererTest, BlittedRectanglesMatchTheSameQuadDrawnAsTriangles) {
     };
     const Image blit = draw(kBlit), triangles = draw(kTriangles);
     const auto diff = engine::CompareImages(blit, triangles, 48);
-    std::printf("%s: %d differ (%.4f) max %d\n", c.name, diff.differingPixels, diff.fraction(), diff.maxChannelDelta);
+    // Only edge pixels may differ (rotated blits filter their borders differently); a blit
+    // drawn the wrong way round differs along a whole side of the arrow, about 1.6 % here.
+    EXPECT_LT(diff.fraction(), 0.01) << diff.differingPixels << " pixels differ, by up to "
+                                     << diff.maxChannelDelta;
   }
 }
