@@ -50,6 +50,21 @@ TEST_F(DownSwipe, NothingPeelsBeforeADollIsChosen) {
   Release({540, 900});
 }
 
+TEST_F(DownSwipe, PeelsOncePerSelectionEvenWhenSwipedDuringTheFade) {
+  Open(0);
+  ChooseAndCentre("Doll_golden"); // the figure has only begun its 2 s fade
+  PressAndMove({540, 600}, {540, 800});
+  Release({540, 800});
+  Wait(2.5f); // the fade ends: the swipe must stay unwatched
+  PressAndMove({540, 600}, {540, 800});
+  Release({540, 800});
+  Wait(3);
+  std::vector<std::string> taps;
+  for (const auto &record : Records("haptic")) taps.push_back(record["pattern"]);
+  EXPECT_EQ(taps, std::vector<std::string>{"Heavy"}) << "one peel: one haptic, one peel sound";
+  EXPECT_FALSE(SelectionManager::Instance()->checkSwipe);
+}
+
 // ---- from the tap to the finished selection ---------------------------------------------------
 
 struct FlowCase {
@@ -61,7 +76,9 @@ struct FlowCase {
   const char *levelParam; // "Lvl_" n
   const char *chosenStep; // "Girl_" or "Boy_" + index
   // Names the case in test listings instead of dumping its bytes.
-  friend void PrintTo(const FlowCase &c, std::ostream *os) { *os << "state " << c.state << " " << c.doll; }
+  friend void PrintTo(const FlowCase &c, std::ostream *os) {
+    *os << "state " << c.state << " " << c.doll;
+  }
 };
 
 class SelectionFlow : public SelectionTest, public ::testing::WithParamInterface<FlowCase> {};
