@@ -332,7 +332,8 @@ def vail(shape):
 
 
 def bag(shape):
-    strap = {"line": "M210 410 L352 590", "w": 8, "role": "shade"}
+    # An outlined strap: a bare line reads as a stray stroke across the sticker.
+    strap = {"cap": "M214 414 L352 590", "w": 10, "role": "shade"}
     if shape == "round":
         return [strap, {"e": (370, 640, 52, 48)}, {"e": (370, 626, 20, 14), "role": "accent"}]
     if shape == "heart":
