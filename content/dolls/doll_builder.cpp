@@ -291,6 +291,8 @@ game::ModelsDataSO ModelRecord(const DollEntry &doll, int modelIndex) {
   record.modelIndex = modelIndex;
   record.dollId = doll.id;
   record.fullModelSprite = Sprite(doll.full);
+  record.stickerSprite = Sprite(doll.sticker);
+  record.modelsEyeLid = Sprite(doll.eyelid);
   return record;
 }
 

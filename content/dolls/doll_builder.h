@@ -62,8 +62,9 @@ engine::GameObject *CreateDoll(const DollEntry &doll, engine::Transform *parent 
 // The same as a template, for CharacterModel's doll-template list.
 engine::GameObject *CreateDollTemplate(const DollEntry &doll, const DollDef &def = {});
 
-// The selection record with the sprites this module owns (the full figure; the card, its eyelid
-// and the sticker are the selection screen's, and its builder fills them).
+// The selection record with the sprites this module owns: the full figure, its sticker edge and
+// the closed eyes, so the card shows the doll the record's index spawns. The card's paper and
+// where the card places the pictures are the selection screen's, and its builder fills them.
 game::ModelsDataSO ModelRecord(const DollEntry &doll, int modelIndex);
 
 } // namespace content::dolls

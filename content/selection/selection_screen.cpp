@@ -59,18 +59,14 @@ engine::SpritePtr Art(const std::string &name, float width, float height) {
   return sharp;
 }
 
-// Doll pictures are the book's own, shared with the doll templates through the library.
-engine::SpritePtr DollArt(const std::string &name) {
-  return name.empty() ? nullptr : engine::SpriteLibrary::Current().Get(name);
-}
-
 // A point of the doll, in her local units, on the card (units from the card's centre).
 Vec3 OnCard(Vec3 dollLocal) { return {dollLocal.x * kPrint, dollLocal.y * kPrint, 0}; }
 
 // ---- doll records -----------------------------------------------------------------------------
 
 // One record per doll of the group, in the doll table's order, which is the doll templates'
-// order on the level controller: the record's modelIndex names the template the player gets.
+// order on the level controller: the record's modelIndex names the template the player gets,
+// and its pictures are that doll's own.
 std::vector<game::ModelsDataPtr> Dolls(bool boys) {
   std::vector<game::ModelsDataPtr> records;
   const std::vector<const dolls::DollEntry *> group = boys ? dolls::Boys() : dolls::Girls();
@@ -80,8 +76,6 @@ std::vector<game::ModelsDataPtr> Dolls(bool boys) {
     // "Doll_golden" is printed on "card_girl_golden" or "card_boy_golden".
     const std::string paper = std::string(boys ? "card_boy_" : "card_girl_") + doll.id.substr(5);
     record->modelSprite = Art(paper, kCardW, kCardH);
-    record->modelsEyeLid = DollArt(doll.eyelid);
-    record->stickerSprite = DollArt(doll.sticker);
     record->eyelidObjectPos = OnCard(dolls::EyelidPosition());
     record->stickerObjectPos = {};
     records.push_back(std::move(record));
