@@ -8,9 +8,9 @@
 option(STICKERBOOK_UNITY "Compile each target's sources in batches (unity build)" ON)
 set(CMAKE_UNITY_BUILD ${STICKERBOOK_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
-if(STICKERBOOK_UNITY)
-  # A batch includes its sources as headers, so a test fixture in an anonymous namespace would
-  # warn as if a header declared it.
+if(STICKERBOOK_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # A batch includes its sources as headers, so g++ warns of a test fixture in an anonymous
+  # namespace as if a header declared it.
   target_compile_options(stickerbook_warnings INTERFACE -Wno-subobject-linkage)
 endif()
 
