@@ -12,6 +12,7 @@
 #include "game/state/app_constants.h"
 #include "game/state/current_data_script.h"
 #include "game/state/game_prefs.h"
+#include "game/state/level_statics.h"
 #include "game/state/persistable_data.h"
 #include "monetization/analytics/game_analytics.h"
 #include "monetization/facade/monetization_services.h"
@@ -52,7 +53,10 @@ void GameManager::ResetStatics() {
 // ---- creation and start -----------------------------------------------------------------------
 
 void GameManager::Awake() {
+  // A level left half-way (a sticker held, a page turning) must not block this one.
+  LevelStatics::ResetLevel();
   instance = this;
+  Book::BookHost::Install(*this);
   if (!GamePrefs::Has(PrefKeys::CurrentLevelState))
     GamePrefs::Set(PrefKeys::CurrentLevelState, static_cast<int>(gameStates));
   const int saved = GamePrefs::Get(PrefKeys::CurrentLevelState);
