@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "game/state/analytics_names.h"
+#include "game/state/story_progress.h"
 
 namespace game::Book {
 
@@ -28,6 +29,17 @@ void BookHost::Uninstall() { Slot() = {}; }
 
 std::string BookHost::DesignEvent(std::string_view suffix) const {
   return AnalyticsNames::LevelEvent(DesignLevelNumber(), suffix);
+}
+
+std::string DesignEvent(std::string_view suffix) {
+  const BookHost *host = BookHost::Current();
+  return host ? host->DesignEvent(suffix)
+              : AnalyticsNames::LevelEvent(StoryProgress.levelNum, suffix);
+}
+
+InGameAds Adverts() {
+  const BookHost *host = BookHost::Current();
+  return host ? host->Adverts() : InGameAds{};
 }
 
 EventHub *HostListening::Join() {

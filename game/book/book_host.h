@@ -138,6 +138,11 @@ protected:
   ~BookHost() = default;
 };
 
+// For steps that may run after their level has gone (a fade's end, a delayed advert): the
+// installed host's answer, or the story's level number and the usual placements without one.
+std::string DesignEvent(std::string_view suffix);
+InGameAds Adverts();
+
 // ---- listening ---------------------------------------------------------------------------------
 
 // Which hub a component joined when it was enabled, so that it leaves the same one even when
@@ -159,6 +164,7 @@ public:
   EventHub *Join();
   // The hub joined last, forgotten; null when none was joined.
   EventHub *Leave();
+  EventHub *hub() const { return hub_; } // the hub joined, while enabled
 
 private:
   EventHub *hub_ = nullptr;

@@ -1,5 +1,8 @@
 #include "game/state/level_statics.h"
 
+#include "game/state/app_constants.h"
+#include "game/state/story_progress.h"
+
 #include <vector>
 
 namespace game {
@@ -14,6 +17,19 @@ std::vector<LevelStatics::Reset> &ProcessResets() {
   static std::vector<LevelStatics::Reset> resets;
   return resets;
 }
+// The global flags record has no file of its own to register from, so its entries are here:
+// the flags a level sets while it runs, then the whole record and the story's place for a new
+// process.
+const LevelStatic<bool> kCanFlipBook{AppConstants.canFlipBook, true};
+const LevelStatic<bool> kRotatingPage{AppConstants.isRotatingBookPage, false};
+const LevelStatic<bool> kLipstickBusy{AppConstants.IsLipstickBusy, false};
+const LevelStatic<bool> kDialogueOpened{AppConstants.IsDialogueOpened, false};
+const LevelStatic<bool> kUiClickable{AppConstants.isUiClickable, true};
+const ProcessReset kProcess{[] {
+  ResetAppConstants();
+  ResetStoryProgress();
+}};
+
 } // namespace
 
 void LevelStatics::AddLevelReset(Reset reset) { LevelResets().push_back(std::move(reset)); }

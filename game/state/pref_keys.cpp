@@ -61,6 +61,7 @@ constexpr PrefKeyRow kRows[] = {
     Row(K::Coins),
     Row(K::IsRated),
     Row(K::WatchVideosForCoins),
+    Row(K::PendingUnlocks),
     Row(F::SpecialDress),
     Row(F::PageUnlocked),
     Row(F::SavedSprite),

@@ -74,6 +74,8 @@ inline constexpr PrefKey<int> BoyID{"BoyID", 0, O::Story};
 inline constexpr PrefKey<int> Coins{"Coins", 0, O::Economy};
 inline constexpr PrefKey<int> IsRated{"IsRated", 0, O::Economy};
 inline constexpr PrefKey<int> WatchVideosForCoins{"WatchVideosForCoins", 3, O::Economy};
+// Unlocks paid for whose book file was not yet written (unlock_journal.h holds the format).
+inline constexpr PrefKey<std::string> PendingUnlocks{"PendingUnlocks", "", O::Economy};
 // Screens remembered once.
 inline constexpr PrefKey<int> MetaBtnNoticed{"MetaBtnNoticed", 0, O::Diary};
 inline constexpr PrefKey<int> DinoHighScore{"DinoHighScore", 0, O::Episodes};

@@ -36,19 +36,26 @@ template <class T> const T *Entry(const std::vector<T> &table, int index) {
 
 // ---- statics ----------------------------------------------------------------------------------
 
-void GameManager::ResetStatics() {
-  instance.Reset();
-  isIndicatorHasShown = false;
-  DressUpItemPlaced = false;
-  isItemPlacedOnCharacter = false;
-  itempickCount = 0;
-  isMakeUpStarted = false;
-  MakeUpItemPlaced = false;
-  isGameStarted = false;
-  ClearAll();
+namespace {
+const LevelStatic<bool> kDressUpItemPlaced{GameManager::DressUpItemPlaced, false};
+const LevelStatic<bool> kItemPlaced{GameManager::isItemPlacedOnCharacter, false};
+// The palette tools' busy flags, until the tools register their own.
+const LevelStatic<bool> kEyeShadeBusy{PaletteToolFlags::IsEyeShadeToolApplying, false};
+const LevelStatic<bool> kBlushBusy{PaletteToolFlags::IsFaceBlushWorking, false};
+// The rest lives for the whole run; tests run many apps in one process.
+const ProcessReset kProcess{[] {
+  GameManager::instance.Reset();
+  GameManager::isIndicatorHasShown = false;
+  GameManager::itempickCount = 0;
+  GameManager::isMakeUpStarted = false;
+  GameManager::MakeUpItemPlaced = false;
+  GameManager::isGameStarted = false;
+  GameManager::ClearAll();
   SelectionLink::onModelSelectionFinished.Clear();
   NailSalonLink::OnNailArtComplete.Clear();
-}
+  Book::BookHost::Uninstall();
+}};
+} // namespace
 
 // ---- creation and start -----------------------------------------------------------------------
 
@@ -64,7 +71,6 @@ void GameManager::Awake() {
   engine::Input::multiTouchEnabled = false;
   AppConstants.canFlipBook = true;
   DiaryLink::isStoryClicked = false;
-  DressUpItemPlaced = false;
   // The data manager's list in use wins over the scene's copy of the authored one.
   const PersistableData *data = PersistableData::Instance.get();
   const std::vector<std::string> &paths = data && !data->currentSelectedDataStoryPath.empty()

@@ -42,16 +42,14 @@ public:
   // The level state and number while a scene runs (the same record the splash fills).
   static inline GamePlayStates_CurrentStory &gameStates = StoryProgress.gameStates;
   static inline std::int32_t &levelNum = StoryProgress.levelNum;
-  static inline bool isIndicatorHasShown = false; // the level-1 swipe hint has been handled
-  static inline bool DressUpItemPlaced = false;   // the first sticker has landed (reset per level)
-  static inline bool isItemPlacedOnCharacter = false;
+  // The level reset (LevelStatics) puts the per-level ones back when a level scene starts.
+  static inline bool isIndicatorHasShown = false;     // the level-1 swipe hint has been handled
+  static inline bool DressUpItemPlaced = false;       // the first sticker has landed (per level)
+  static inline bool isItemPlacedOnCharacter = false; // per level
   static inline int itempickCount = 0;
   static inline bool isMakeUpStarted = false;
   static inline bool MakeUpItemPlaced = false;
   static inline bool isGameStarted = false;
-  // Back to the start-of-process values, listeners of the hub included (tests run many apps in
-  // one process).
-  static void ResetStatics();
 
   // ---- scene-wired references (the scene builds them; the controller never creates them) ------
   CharacterModel femaleCharacter, maleCharacter;

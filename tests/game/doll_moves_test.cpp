@@ -118,7 +118,7 @@ TEST_F(MovesTest, TheSpecialDressReplacesTheOutfitAndFliesInUntilAStickerTakesIt
   EXPECT_EQ(doll.defaultBottomDress->sprite, doll.defaultBottomSprite);
 }
 
-TEST_F(MovesTest, ScoringCollectsTheWornLayersInItsOrderWithoutClearingTheList) {
+TEST_F(MovesTest, ScoringCollectsTheWornLayersInItsOrderAndASecondCollectionCountsThemOnce) {
   Controller();
   ModelScript &doll = Doll();
   doll.ApplyClothingItem(BookItemType::Shoes, BookItemTypeMain::Shoes, Marker("shoes"), 1);
@@ -128,10 +128,11 @@ TEST_F(MovesTest, ScoringCollectsTheWornLayersInItsOrderWithoutClearingTheList) 
   std::vector<std::string> names;
   for (const auto &r : doll.appliedItemsSprList) names.push_back(r->gameObject()->name());
   EXPECT_EQ(names, (std::vector<std::string>{"Hair", "EyeLashes", "TopsSmall", "Shoes"}));
+  doll.UpdateAppliedItems();
+  EXPECT_EQ(doll.appliedItemsSprList.size(), 4u) << "the battle's scoring would count twice";
   doll.LayerSprite(DollLayer::FaceBlush)->SetColor({1, 0.5f, 0.5f, 0});
   doll.UpdateAppliedItems();
-  EXPECT_EQ(doll.appliedItemsSprList.size(), 4u + 5u)
-      << "a tinted blush counts, whatever its alpha";
+  EXPECT_EQ(doll.appliedItemsSprList.size(), 5u) << "a tinted blush counts, whatever its alpha";
 }
 
 } // namespace

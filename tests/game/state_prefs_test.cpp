@@ -49,6 +49,7 @@ TEST(PrefKeyTable, HoldsEveryKeyOnceWithItsTypeAndDefault) {
       {"Coins", "0"},
       {"IsRated", "0"},
       {"WatchVideosForCoins", "3"},
+      {"PendingUnlocks", "string:"},
       {"SpecialDress{n}", "0"},
       {"PageUnlocked_{n}", "0"},
       {"SavedSprite_{n}", "string:"},

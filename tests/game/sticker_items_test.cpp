@@ -10,11 +10,12 @@
 #include "game/book/doll/doll_links.h"
 #include "game/book/doll/model_script.h"
 #include "game/book/sticker_drop.h"
-#include "game/economy/coins_manager.h"
 #include "game/state/app_constants.h"
 #include "game/state/game_prefs.h"
+#include "game/state/level_statics.h"
 #include "game/state/story_progress.h"
 #include "game/story/game_manager.h"
+#include "story_host_record.h"
 #include "support/trace_lines.h"
 
 #include <cmath>
@@ -72,17 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
 class StickerTest : public ::testing::Test {
 protected:
   StickerTest() {
-    game::ResetAppConstants();
-    game::ResetStoryProgress();
-    GameManager::ResetStatics();
-    game::BattleEvents::ClearAll();
-    BookItemScript::ResetStatics();
+    game::LevelStatics::ResetProcess();
     engine::Log::SetEchoToStderr(false);
     engine::GameObject::Create("Camera")->AddComponent<engine::Camera>()->orthographicSize = 9.6f;
-    engine::GameObject *go = engine::GameObject::Create("GameManager");
-    go->SetActive(false);
-    gm = go->AddComponent<GameManager>();
-    GameManager::instance = gm;
+    gm = &testsupport::StoryHostRecord();
     GameManager::gameStates = game::GamePlayStates_CurrentStory::Level2;
     GameManager::levelNum = 2;
     gm->currentItemData = std::make_shared<game::ItemDataSO>();
@@ -91,10 +85,7 @@ protected:
     gm->modelScript = content::dolls::CreateDoll(girl, nullptr, {.position = {0, 3, 0}})
                           ->GetComponent<game::ModelScript>();
   }
-  ~StickerTest() override {
-    GameManager::ResetStatics();
-    BookItemScript::ResetStatics();
-  }
+  ~StickerTest() override { game::LevelStatics::ResetProcess(); }
 
   // A sticker of `kind` with item index `index` on a fresh face at the bottom of the screen.
   BookItemScript &Sticker(BookItemType kind, int index, LockType lock = LockType::Free) {
@@ -126,6 +117,8 @@ protected:
   GameManager *gm = nullptr;
 };
 
+// No coin counter is on screen: the spend used to be left to the counter, so the sticker opened
+// and the coins stayed.
 TEST_F(StickerTest, ACoinLockOpensWithExactlyTheHundredCoinsAndNotWithOneLess) {
   struct Case {
     int coins;
@@ -134,7 +127,6 @@ TEST_F(StickerTest, ACoinLockOpensWithExactlyTheHundredCoinsAndNotWithOneLess) {
   };
   for (const Case c : {Case{100, true, 0}, Case{99, false, 99}}) {
     SCOPED_TRACE(c.coins);
-    engine::GameObject::Create("Wallet")->AddComponent<game::CoinsManager>();
     game::GamePrefs::Set(game::PrefKeys::Coins, c.coins);
     BookItemScript &sticker = Sticker(BookItemType::Bag, 3, LockType::CoinBased);
     ASSERT_TRUE(sticker.isItemLocked);
