@@ -26,6 +26,7 @@
 #include "game/state/item_data.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 namespace engine {
@@ -79,6 +80,9 @@ public:
   // The unlock, paid for with `price` coins (0: a watched video): every step runs, a failing one
   // is logged. False, with nothing changed, when the wallet does not hold the price.
   bool SaveItemStatus(int price = 0);
+  // What a rewarded video calls when it pays: the unlock, saved even when the sticker's page (or
+  // its level) is gone by then; only the flourish needs the sticker.
+  std::function<void()> UnlockOnReward();
   void Hide(); // off the page's picture and untouchable, still in its place
   void Show();
   bool IsShown() const;

@@ -195,11 +195,7 @@ bool RunUnlock(const engine::Ref<BookItemScript> &sticker, const PendingStickerU
 void BookItemScript::TapLocked() {
   if (itemLockType == LockType::RewardBased) {
     if (MonetizationServices::Ads::HasRewarded()) {
-      MonetizationServices::Ads::ShowRewarded(
-          [self = engine::Ref<BookItemScript>(this), unlock = UnlockOf(*this)] {
-            RunUnlock(self, unlock, 0);
-          },
-          BookItemTypeName(bookItemType));
+      MonetizationServices::Ads::ShowRewarded(UnlockOnReward(), BookItemTypeName(bookItemType));
     } else {
       if (Book::BookHost *host = sticker::Host()) host->Hub().OnVideoNotAvailable.Raise();
       engine::Log::Message("No Ad available, please try again");
@@ -215,6 +211,12 @@ void BookItemScript::TapLocked() {
 }
 
 // ---- the unlock ---------------------------------------------------------------------------------
+
+std::function<void()> BookItemScript::UnlockOnReward() {
+  return [self = engine::Ref<BookItemScript>(this), unlock = UnlockOf(*this)] {
+    RunUnlock(self, unlock, 0);
+  };
+}
 
 bool BookItemScript::SaveItemStatus(int price) { return RunUnlock(this, UnlockOf(*this), price); }
 

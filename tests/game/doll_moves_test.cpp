@@ -118,6 +118,21 @@ TEST_F(MovesTest, TheSpecialDressReplacesTheOutfitAndFliesInUntilAStickerTakesIt
   EXPECT_EQ(doll.defaultBottomDress->sprite, doll.defaultBottomSprite);
 }
 
+// The fly-in used to start from wherever the layer was: a second grant within its 0.3 s left
+// the dress off its place, and too big, for good.
+TEST_F(MovesTest, ASecondGrantDuringTheFlyInStillLandsTheDressWhereItRests) {
+  Controller();
+  ModelScript &doll = Doll();
+  engine::Transform *dress = doll.specialDress->transform();
+  const Vec3 rest = dress->localPosition(), scale = dress->localScale();
+  GameManager::OnSpecialRewardGrant.Raise(Marker("gala"));
+  Wait(0.1f);
+  GameManager::OnSpecialRewardGrant.Raise(Marker("gala"));
+  Wait(0.35f);
+  ExpectNear(dress->localPosition(), rest, "on its place");
+  ExpectNear(dress->localScale(), scale, "at its size");
+}
+
 TEST_F(MovesTest, ScoringCollectsTheWornLayersInItsOrderAndASecondCollectionCountsThemOnce) {
   Controller();
   ModelScript &doll = Doll();

@@ -61,7 +61,9 @@ struct FlowCase {
   const char *levelParam; // "Lvl_" n
   const char *chosenStep; // "Girl_" or "Boy_" + index
   // Names the case in test listings instead of dumping its bytes.
-  friend void PrintTo(const FlowCase &c, std::ostream *os) { *os << "state " << c.state << " " << c.doll; }
+  friend void PrintTo(const FlowCase &c, std::ostream *os) {
+    *os << "state " << c.state << " " << c.doll;
+  }
 };
 
 class SelectionFlow : public SelectionTest, public ::testing::WithParamInterface<FlowCase> {};
