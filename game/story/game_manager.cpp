@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "game/book/book_links.h"
 #include "game/state/analytics_names.h"
 #include "game/state/app_constants.h"
 #include "game/state/current_data_script.h"
@@ -39,9 +40,11 @@ template <class T> const T *Entry(const std::vector<T> &table, int index) {
 namespace {
 const LevelStatic<bool> kDressUpItemPlaced{GameManager::DressUpItemPlaced, false};
 const LevelStatic<bool> kItemPlaced{GameManager::isItemPlacedOnCharacter, false};
-// The palette tools' busy flags, until the tools register their own.
+// The makeup tools' busy flags, until the tools register their own.
 const LevelStatic<bool> kEyeShadeBusy{PaletteToolFlags::IsEyeShadeToolApplying, false};
 const LevelStatic<bool> kBlushBusy{PaletteToolFlags::IsFaceBlushWorking, false};
+const LevelStatic<bool> kTubeBusy{MakeUpToolFlags::isFaceTubeOrTissueApplying, false};
+const LevelStatic<bool> kEyeItemBusy{MakeUpToolFlags::isItemReadyToPlace, false};
 // The rest lives for the whole run; tests run many apps in one process.
 const ProcessReset kProcess{[] {
   GameManager::instance.Reset();
