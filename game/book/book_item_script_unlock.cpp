@@ -115,7 +115,9 @@ struct PendingStickerUnlock {
 };
 
 PendingStickerUnlock UnlockOf(const BookItemScript &sticker) {
-  PendingStickerUnlock unlock{.item = sticker.myItemIndex, .type = sticker.bookItemType};
+  PendingStickerUnlock unlock;
+  unlock.item = sticker.myItemIndex;
+  unlock.type = sticker.bookItemType;
   if (Book::BookHost *host = sticker::Host()) {
     unlock.catalogue = host->Catalogue();
     unlock.file = host->CatalogueFile();

@@ -37,7 +37,9 @@ TEST_P(Wallet, StoresEachChangeOnTheDiskWhenItIsMade) {
   GamePrefs::Set(PrefKeys::Coins, c.balance);
   GamePrefs::Save();
   if (c.award >= 0) CoinWallet::Award(c.award);
-  if (c.spend >= 0) EXPECT_EQ(CoinWallet::Spend(c.spend), c.spent);
+  if (c.spend >= 0) {
+    EXPECT_EQ(CoinWallet::Spend(c.spend), c.spent);
+  }
   EXPECT_EQ(CoinWallet::Balance(), c.expected);
   // No frame has ended, so only a save made with the change is on the disk.
   const auto prefs = nlohmann::json::parse(*engine::ReadFile(dir.path() / "prefs.json"));
