@@ -26,6 +26,7 @@
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
 #include "game/book/doll/worn_items.h"
+#include "game/state/analytics_names.h"
 #include "game/state/book_item_type.h"
 #include "game/state/current_data_script.h"
 #include "game/state/item_data.h"
@@ -68,8 +69,8 @@ struct DollSpots {
 // The in-game interstitials the shared components request (each still under its StopAd flag);
 // an empty name requests none.
 struct InGameAds {
-  std::string_view dressUp = "InGameDressUp"; // after a sticker is placed
-  std::string_view makeUp = "InGameMakeUp";   // after a makeup step
+  std::string_view dressUp = Placements::InGameDressUp; // after a sticker is placed
+  std::string_view makeUp = Placements::InGameMakeUp;   // after a makeup step
 };
 
 class BookHost {
@@ -82,7 +83,7 @@ public:
   template <class Controller> static void Install(Controller &controller) {
     Install(controller, controller);
   }
-  static void Uninstall(); // tests; a level never needs it
+  static void Uninstall(); // a new process (LevelStatics::ResetProcess); a level never needs it
 
   // ---- the hub and the level's flags -----------------------------------------------------------
   // The level's hub of events: raise and listen here (story: HubEvents<GameManager>::hub).
