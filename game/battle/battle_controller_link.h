@@ -13,6 +13,7 @@
 #include "game/book/book_host.h"
 #include "game/book/doll/model_script.h"
 #include "game/book/doll/worn_items.h"
+#include "game/economy/coins_manager.h"
 #include "game/state/item_data.h"
 #include "game/story/hub_events.h"
 #include "game/story/level_links.h"
@@ -52,6 +53,7 @@ public:
   // Defined beside the level-reset registrations of the statics above, so that file is linked
   // whenever a battle controller is.
   Book::HostFlags Flags() override;
+  engine::Event<int> &CoinShow() override { return BattleCoinLink::coinTextUpdateBattle; }
   std::string_view ControllerName() const override { return "BattleGameManager"; }
   std::shared_ptr<ItemDataSO> Catalogue() override { return currentItemData; }
   BookFile CatalogueFile() const override { return {BookShelf::Battle, selectedColorId}; }

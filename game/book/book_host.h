@@ -89,6 +89,10 @@ public:
   // The level's hub of events: raise and listen here (story: HubEvents<GameManager>::hub).
   virtual EventHub &Hub() = 0;
   virtual HostFlags Flags() = 0;
+  // What the level's coin counter hears (story: the hub's coinTextUpdate; battle:
+  // coinTextUpdateBattle). Raised only after the coin wallet took the change: it is the show.
+  // A static event, like Hub(): a late reward may raise it after the level is gone.
+  virtual engine::Event<int> &CoinShow() { return Hub().coinTextUpdate; }
   // The controller's name in log lines ("GameManager", "BattleGameManager").
   virtual std::string_view ControllerName() const = 0;
 

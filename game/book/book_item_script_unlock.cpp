@@ -110,8 +110,8 @@ struct PendingStickerUnlock {
   int item = 0;
   BookItemType type = BookItemType::TopsSmall;
   int designLevel = 1;
-  std::string_view purchased; // the design event's ending; empty without a badge
-  EventHub *hub = nullptr;    // the level's, for the coin counter's show
+  std::string_view purchased;             // the design event's ending; empty without a badge
+  engine::Event<int> *coinShow = nullptr; // the level's coin counter (static: outlives it)
 };
 
 PendingStickerUnlock UnlockOf(const BookItemScript &sticker) {
@@ -122,7 +122,7 @@ PendingStickerUnlock UnlockOf(const BookItemScript &sticker) {
     unlock.catalogue = host->Catalogue();
     unlock.file = host->CatalogueFile();
     unlock.designLevel = host->DesignLevelNumber();
-    unlock.hub = &host->Hub();
+    unlock.coinShow = &host->CoinShow();
   }
   unlock.purchased = sticker.rewardedHudObj ? names::RewardWatched
                      : sticker.coinHudObj   ? names::CoinPurchased
@@ -153,7 +153,7 @@ bool RunUnlock(const engine::Ref<BookItemScript> &sticker, const PendingStickerU
     return false;
   }
   // The wallet has the coins already; the counter shows the change.
-  if (saved && price > 0 && unlock.hub) unlock.hub->coinTextUpdate.Raise(-price);
+  if (saved && price > 0 && unlock.coinShow) unlock.coinShow->Raise(-price);
 
   if (BookItemScript *live = sticker.get()) {
     Step("RotateItem failed: ", [live] {
