@@ -5,13 +5,13 @@
 namespace game {
 
 namespace {
-using Link = BattleControllerLink;
-const LevelStatic<bool> kItemPlaced{Link::isItemPlacedOnCharacter, false};
-const LevelStatic<bool> kFirstItem{Link::DressUpItemPlaced, false};
-const ProcessReset kProcess{[] {
-  Link::itempickCount = 0;
-  Link::isMakeUpStarted = false;
-  Link::MakeUpItemPlaced = false;
+using BattleLink = BattleControllerLink;
+const LevelStatic<bool> kBattleItemPlaced{BattleLink::isItemPlacedOnCharacter, false};
+const LevelStatic<bool> kBattleDressUpItemPlaced{BattleLink::DressUpItemPlaced, false};
+const ProcessReset kBattleProcessReset{[] {
+  BattleLink::itempickCount = 0;
+  BattleLink::isMakeUpStarted = false;
+  BattleLink::MakeUpItemPlaced = false;
   BattleEvents::ClearAll();
 }};
 } // namespace

@@ -8,24 +8,24 @@ namespace game::Book {
 
 namespace {
 // The owner's checked reference decides whether the host is still there.
-struct Installed {
+struct InstalledHost {
   engine::Ref<engine::Component> owner;
   BookHost *host = nullptr;
 };
-Installed &Slot() {
-  static Installed installed;
+InstalledHost &HostSlot() {
+  static InstalledHost installed;
   return installed;
 }
 } // namespace
 
 BookHost *BookHost::Current() {
-  Installed &slot = Slot();
+  InstalledHost &slot = HostSlot();
   return slot.owner ? slot.host : nullptr;
 }
 
-void BookHost::Install(engine::Component &owner, BookHost &host) { Slot() = {&owner, &host}; }
+void BookHost::Install(engine::Component &owner, BookHost &host) { HostSlot() = {&owner, &host}; }
 
-void BookHost::Uninstall() { Slot() = {}; }
+void BookHost::Uninstall() { HostSlot() = {}; }
 
 std::string BookHost::DesignEvent(std::string_view suffix) const {
   return AnalyticsNames::LevelEvent(DesignLevelNumber(), suffix);

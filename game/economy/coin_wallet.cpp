@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-int Saturated(std::int64_t value) {
+int SaturatedBalance(std::int64_t value) {
   constexpr std::int64_t lo = std::numeric_limits<int>::min();
   constexpr std::int64_t hi = std::numeric_limits<int>::max();
   return static_cast<int>(value < lo ? lo : value > hi ? hi : value);
@@ -19,12 +19,12 @@ int Saturated(std::int64_t value) {
 
 // Stored now rather than at the frame's end: the change must survive a kill in this frame. A
 // disk that refuses is logged by the store, which tries again every frame.
-void Store(int balance) {
+void StoreBalance(int balance) {
   GamePrefs::Set(PrefKeys::Coins, balance);
   GamePrefs::Save();
 }
 
-bool ValidPrice(int price) {
+bool IsValidPrice(int price) {
   if (price >= 0) return true;
   engine::Log::Error("[CoinWallet] a negative price " + std::to_string(price) + " is refused");
   return false;
@@ -43,7 +43,7 @@ void CoinWallet::Award(int coins) {
     engine::Log::Error("[CoinWallet] a negative award " + std::to_string(coins) + " is ignored");
     return;
   }
-  Store(Saturated(static_cast<std::int64_t>(Balance()) + coins));
+  StoreBalance(SaturatedBalance(static_cast<std::int64_t>(Balance()) + coins));
 }
 
 bool CoinWallet::Spend(int price) {
@@ -51,7 +51,7 @@ bool CoinWallet::Spend(int price) {
 }
 
 bool CoinWallet::Purchase(int price, const std::function<void()> &record) {
-  if (!ValidPrice(price) || !CanAfford(price)) return false;
+  if (!IsValidPrice(price) || !CanAfford(price)) return false;
   GamePrefs::Set(PrefKeys::Coins, Balance() - price);
   record();
   GamePrefs::Save();

@@ -25,7 +25,7 @@ const LevelStatic<bool> kRotatingPage{AppConstants.isRotatingBookPage, false};
 const LevelStatic<bool> kLipstickBusy{AppConstants.IsLipstickBusy, false};
 const LevelStatic<bool> kDialogueOpened{AppConstants.IsDialogueOpened, false};
 const LevelStatic<bool> kUiClickable{AppConstants.isUiClickable, true};
-const ProcessReset kProcess{[] {
+const ProcessReset kAppConstantsProcessReset{[] {
   ResetAppConstants();
   ResetStoryProgress();
 }};

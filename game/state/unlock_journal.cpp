@@ -10,18 +10,18 @@ namespace game {
 
 namespace {
 
-constexpr char kSeparator = ';';
-constexpr std::string_view kStory = "story";
-constexpr std::string_view kBattle = "battle";
+constexpr char kJournalSeparator = ';';
+constexpr std::string_view kJournalStory = "story";
+constexpr std::string_view kJournalBattle = "battle";
 
-std::optional<int> Number(std::string_view text) {
+std::optional<int> JournalNumber(std::string_view text) {
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
   return value;
 }
 
-void Store(const std::vector<PendingUnlock> &entries) {
+void StoreEntries(const std::vector<PendingUnlock> &entries) {
   if (entries.empty())
     GamePrefs::Delete(PrefKeys::PendingUnlocks);
   else
@@ -35,17 +35,18 @@ std::optional<PendingUnlock> UnlockJournal::Parse(std::string_view entry) {
   const size_t second = first == std::string_view::npos ? first : entry.find(':', first + 1);
   if (second == std::string_view::npos) return std::nullopt;
   const std::string_view shelf = entry.substr(0, first);
-  const auto book = Number(entry.substr(first + 1, second - first - 1));
-  const auto item = Number(entry.substr(second + 1));
-  if (!book || !item || (shelf != kStory && shelf != kBattle)) return std::nullopt;
-  return PendingUnlock{{shelf == kStory ? BookShelf::Story : BookShelf::Battle, *book}, *item};
+  const auto book = JournalNumber(entry.substr(first + 1, second - first - 1));
+  const auto item = JournalNumber(entry.substr(second + 1));
+  if (!book || !item || (shelf != kJournalStory && shelf != kJournalBattle)) return std::nullopt;
+  return PendingUnlock{{shelf == kJournalStory ? BookShelf::Story : BookShelf::Battle, *book},
+                       *item};
 }
 
 std::string UnlockJournal::Format(const std::vector<PendingUnlock> &entries) {
   std::string text;
   for (const PendingUnlock &entry : entries) {
-    if (!text.empty()) text += kSeparator;
-    text += entry.file.shelf == BookShelf::Story ? kStory : kBattle;
+    if (!text.empty()) text += kJournalSeparator;
+    text += entry.file.shelf == BookShelf::Story ? kJournalStory : kJournalBattle;
     text += ':' + std::to_string(entry.file.index) + ':' + std::to_string(entry.item);
   }
   return text;
@@ -56,7 +57,7 @@ std::vector<PendingUnlock> UnlockJournal::Entries() {
   std::vector<PendingUnlock> entries;
   std::string_view rest = text;
   while (!rest.empty()) {
-    const size_t end = rest.find(kSeparator);
+    const size_t end = rest.find(kJournalSeparator);
     const std::string_view piece = rest.substr(0, end);
     if (const auto entry = Parse(piece))
       entries.push_back(*entry);
@@ -71,13 +72,13 @@ std::vector<PendingUnlock> UnlockJournal::Entries() {
 void UnlockJournal::Add(const PendingUnlock &entry) {
   std::vector<PendingUnlock> entries = Entries();
   if (std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(entry);
-  Store(entries);
+  StoreEntries(entries);
 }
 
 void UnlockJournal::Remove(const PendingUnlock &entry) {
   std::vector<PendingUnlock> entries = Entries();
   std::erase(entries, entry);
-  Store(entries);
+  StoreEntries(entries);
 }
 
 void UnlockJournal::Settle(const PendingUnlock &entry) {

@@ -41,7 +41,7 @@ void SendSelectionEvent(std::string_view step) {
 
 const PrefKey<int> &DollKey() { return PrefKeys::DollId(GameManager::gameStates); }
 
-const ProcessReset kProcess{&SelectionManager::ResetStatics};
+const ProcessReset kSelectionProcessReset{&SelectionManager::ResetStatics};
 
 } // namespace
 

@@ -29,9 +29,9 @@ namespace PrefKeys = game::PrefKeys;
 
 namespace {
 
-constexpr int kLevel = 4;
-constexpr const char *kBook = "Books/Story/Level4";
-constexpr game::BookFile kFile{BookShelf::Story, kLevel};
+constexpr int kPurchaseLevel = 4;
+constexpr const char *kPurchaseBook = "Books/Story/Level4";
+constexpr game::BookFile kPurchaseFile{BookShelf::Story, kPurchaseLevel};
 
 // One run of the game's data side on a data directory, as a returning player on level 4.
 struct DataRun {
@@ -40,7 +40,7 @@ struct DataRun {
     manager = content::books::CreatePersistableData().GetComponent<game::PersistableData>();
   }
   void Seed(int coins) {
-    GamePrefs::Set(PrefKeys::CurrentLevelState, kLevel);
+    GamePrefs::Set(PrefKeys::CurrentLevelState, kPurchaseLevel);
     GamePrefs::Set(PrefKeys::StartedFirstTime, 1);
     GamePrefs::Set(PrefKeys::Coins, coins);
     GamePrefs::Save();
@@ -52,7 +52,7 @@ struct DataRun {
   }
   void Settle() { app.Frames(6); }
   game::ItemDataSO &Catalogue() {
-    auto load = app.app().assets().LoadAsset(kBook);
+    auto load = app.app().assets().LoadAsset(kPurchaseBook);
     app.Frames(2);
     EXPECT_TRUE(load->succeeded());
     return *load->result()->GetComponent<game::CurrentDataScript>()->gamemDataSO;
@@ -69,13 +69,14 @@ int FirstCoinLocked(const game::ItemDataSO &catalogue) {
 }
 
 // What a kill leaves: the disk as it is at this moment.
-void CopyDisk(const fs::path &from, const fs::path &to) {
+void CopyDiskAsAKillLeavesIt(const fs::path &from, const fs::path &to) {
   fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 // The sticker's lock as the book's file on `dir` holds it; nothing without a file.
 std::optional<LockType> LockOnDisk(const fs::path &dir, int item) {
-  const auto text = engine::ReadFile(dir / ("StoryBookData_" + std::to_string(kLevel) + ".json"));
+  const auto text =
+      engine::ReadFile(dir / ("StoryBookData_" + std::to_string(kPurchaseLevel) + ".json"));
   if (!text) return std::nullopt;
   const auto parsed = game::ParseItemData(*text);
   if (!parsed) return std::nullopt;
@@ -102,9 +103,9 @@ TEST_F(PurchaseTest, AKillBetweenTheSpendAndTheBookFileIsRepairedAtTheNextStart)
     game::ItemDataSO &catalogue = run.Catalogue();
     item = FirstCoinLocked(catalogue);
     ASSERT_GE(item, 0) << "level 4's book has a coin-locked sticker";
-    ASSERT_EQ(game::UnlockBookItem(&catalogue, kFile, item, 100), UnlockResult::Unlocked);
+    ASSERT_EQ(game::UnlockBookItem(&catalogue, kPurchaseFile, item, 100), UnlockResult::Unlocked);
 
-    CopyDisk(dir.path(), killed.path());
+    CopyDiskAsAKillLeavesIt(dir.path(), killed.path());
     const nlohmann::json prefs = PrefsOnDisk(killed.path());
     EXPECT_EQ(prefs["ints"]["Coins"], 50) << "the spend is on the disk at once";
     EXPECT_EQ(prefs["strings"]["PendingUnlocks"], "story:4:" + std::to_string(item))
@@ -132,9 +133,9 @@ TEST_F(PurchaseTest, AKillAfterTheBookFileButBeforeTheJournalIsClearedChargesNot
     item = FirstCoinLocked(catalogue);
     ASSERT_GE(item, 0);
     catalogue.bookItemData[static_cast<size_t>(item)].lockType = LockType::Free;
-    ASSERT_TRUE(engine::WriteFileAtomically(run.manager->GetFilePath(kLevel),
+    ASSERT_TRUE(engine::WriteFileAtomically(run.manager->GetFilePath(kPurchaseLevel),
                                             game::ItemDataToJson(catalogue)));
-    UnlockJournal::Add({kFile, item});
+    UnlockJournal::Add({kPurchaseFile, item});
     GamePrefs::Save();
   }
   DataRun after(dir.path());
@@ -154,12 +155,12 @@ TEST_F(PurchaseTest, ABookFileThatCannotBeWrittenKeepsTheJournalUntilAStartCanWr
     game::ItemDataSO &catalogue = run.Catalogue();
     item = FirstCoinLocked(catalogue);
     // A folder where the file goes: the safe write's rename fails.
-    file = run.manager->GetFilePath(kLevel);
+    file = run.manager->GetFilePath(kPurchaseLevel);
     fs::remove(file);
     fs::create_directory(file);
-    ASSERT_EQ(game::UnlockBookItem(&catalogue, kFile, item, 100), UnlockResult::Unlocked);
+    ASSERT_EQ(game::UnlockBookItem(&catalogue, kPurchaseFile, item, 100), UnlockResult::Unlocked);
     run.Settle();
-    EXPECT_EQ(UnlockJournal::Entries(), (std::vector<PendingUnlock>{{kFile, item}}));
+    EXPECT_EQ(UnlockJournal::Entries(), (std::vector<PendingUnlock>{{kPurchaseFile, item}}));
     EXPECT_EQ(GamePrefs::Get(PrefKeys::Coins), 50);
   }
   fs::remove(file);
@@ -176,10 +177,10 @@ TEST_F(PurchaseTest, TooFewCoinsOrNoSuchStickerChangeNothing) {
   run.Start();
   game::ItemDataSO &catalogue = run.Catalogue();
   const int item = FirstCoinLocked(catalogue);
-  EXPECT_EQ(game::UnlockBookItem(&catalogue, kFile, item, 100), UnlockResult::TooFewCoins);
-  EXPECT_EQ(game::UnlockBookItem(&catalogue, kFile, catalogue.StickerCount(), 0),
+  EXPECT_EQ(game::UnlockBookItem(&catalogue, kPurchaseFile, item, 100), UnlockResult::TooFewCoins);
+  EXPECT_EQ(game::UnlockBookItem(&catalogue, kPurchaseFile, catalogue.StickerCount(), 0),
             UnlockResult::NoRecord);
-  EXPECT_EQ(game::UnlockBookItem(nullptr, kFile, 0, 0), UnlockResult::NoRecord);
+  EXPECT_EQ(game::UnlockBookItem(nullptr, kPurchaseFile, 0, 0), UnlockResult::NoRecord);
   EXPECT_EQ(catalogue.bookItemData[static_cast<size_t>(item)].lockType, LockType::CoinBased);
   EXPECT_EQ(GamePrefs::Get(PrefKeys::Coins), 99);
   EXPECT_FALSE(GamePrefs::Has(PrefKeys::PendingUnlocks));
