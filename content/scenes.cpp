@@ -3,6 +3,7 @@
 #include "content/book/clothing_book.h"
 #include "content/books/book_table.h"
 #include "content/engine_test/engine_test_scene.h"
+#include "content/episodes/episode_cards.h"
 #include "content/gameplay/gameplay_scene.h"
 #include "content/shell/shell_scenes.h"
 #include "engine/assets/assets.h"
@@ -25,6 +26,7 @@ void RegisterScenes(engine::World &world) {
 
   shell::RegisterPrivacyPanel(engine::Assets::Current());
   books::RegisterBookTemplates(engine::Assets::Current());
+  episodes::RegisterEpisodes(engine::Assets::Current());
   // Last: the clothing books replace the data-only templates under the same addresses.
   book::RegisterClothingBooks(engine::Assets::Current());
 }

@@ -5,7 +5,7 @@
 # run it after changing a sound. Needs sox and espeak-ng (apt-get install sox espeak-ng).
 #
 #   scripts/make_sounds.sh                # everything
-#   scripts/make_sounds.sh voices music   # only these groups (effects, voices, music)
+#   scripts/make_sounds.sh voices music   # only these groups (effects, voices, episodes, music)
 #
 # Index: building blocks · effects · voices · music · main
 set -euo pipefail
@@ -266,6 +266,20 @@ voices() {
   say Laugh3 "tee hee!" 99 200 en-us+f5; save emojiHappy3 Laugh3 pitch 350
 }
 
+# The episodes' voiced lines, from content/episodes/episodes.json: the doll and her friend speak
+# with different voices. Needs jq.
+episodes() {
+  local dir=$root/content/sounds/episodes
+  mkdir -p "$dir"
+  local voice n speaker text
+  while IFS=$'\t' read -r voice n speaker text; do
+    if [[ $speaker == doll ]]; then say "$voice.$n" "$text" 60 150 en-us+f3; else say "$voice.$n" "$text" 45 150 en-us+f2; fi
+    sox "$tmp/$voice.$n.wav" "$tmp/$voice.$n.final.wav" reverb 10 norm -3
+    sox "$tmp/$voice.$n.final.wav" -C 3 "$dir/${voice}_$n.ogg"
+    printf '%-28s %5.2f s\n' "${voice}_$n" "$(length "$dir/${voice}_$n.ogg")"
+  done < <(jq -r '.episodes[] | .voice as $v | .lines | to_entries[] | [$v, (.key + 1), .value.speaker, .value.text] | @tsv' "$root/content/episodes/episodes.json")
+}
+
 # ---- music ----------------------------------------------------------------------------------------
 # A loop of bars: a soft pad, a plucked arpeggio and a bass note per bar. It is rendered twice
 # over and the second pass is kept, so the reverb's tail runs over the loop's seam.
@@ -311,12 +325,13 @@ music() {
 if (($# == 0)); then
   effects
   voices
+  episodes
   music
 else
   for what in "$@"; do
     case $what in
-      effects | voices | music) "$what" ;;
-      *) echo "unknown group '$what': effects, voices or music" >&2; exit 1 ;;
+      effects | voices | episodes | music) "$what" ;;
+      *) echo "unknown group '$what': effects, voices, episodes or music" >&2; exit 1 ;;
     esac
   done
 fi

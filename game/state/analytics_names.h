@@ -18,6 +18,9 @@ inline constexpr std::string_view GameData = "GameData";
 inline constexpr std::string_view DressUpNext = ":DressUp:Next";
 inline constexpr std::string_view MakeUpNext = ":MakeUp:Next";
 inline constexpr std::string_view EndCardPlacingStart = ":EndCardPlacing_Start";
+// The story episode playing and finished.
+inline constexpr std::string_view CutSceneStart = ":CutScene_Start";
+inline constexpr std::string_view CutSceneComplete = ":CutScene_Complete";
 // The doll's makeup going on and coming off.
 inline constexpr std::string_view MakeUpEyeShade = ":MakeUp:EyeShade";
 inline constexpr std::string_view MakeUpFaceBlush = ":MakeUp:FaceBlush";

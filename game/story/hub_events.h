@@ -34,6 +34,7 @@ struct EventHub {
   engine::Event<BookItemTypeMain, int> UpdateItemStatus; // slot, item index
   engine::Event<> OnPageTurnedUpdateItems;
   engine::Event<> OnFaceWashed;
+  engine::Event<> OnEnvironmentWorkingStart;
   engine::Event<> OnEnvironmentWorkingComplete;
   engine::Event<> OnLevelCompleteScreenClosed;
   engine::Event<> OnStoryPlacementStarts;
@@ -54,10 +55,11 @@ struct EventHub {
     auto clear = [](auto &...events) { (events.Clear(), ...); };
     clear(coinTextUpdate, OnDressUpStarted, OnDressUpProgressUpdate, OnTaskUpdated,
           OnDressUpCompleted, OnMakeUpCompleted, UpdateItemStatus, OnPageTurnedUpdateItems,
-          OnFaceWashed, OnEnvironmentWorkingComplete, OnLevelCompleteScreenClosed,
-          OnStoryPlacementStarts, OnBookItemPlaced, OnItemPicked, OnItemDropped, OnMakeUpItemPlaced,
-          CloseHandTutorial, OnBookPageFlipped, OnSpecialRewardGrant, OnVideoNotAvailable,
-          OnInternetNotAvailable, OnMakeUpPageShown, OnMakeUpToolComplete);
+          OnFaceWashed, OnEnvironmentWorkingStart, OnEnvironmentWorkingComplete,
+          OnLevelCompleteScreenClosed, OnStoryPlacementStarts, OnBookItemPlaced, OnItemPicked,
+          OnItemDropped, OnMakeUpItemPlaced, CloseHandTutorial, OnBookPageFlipped,
+          OnSpecialRewardGrant, OnVideoNotAvailable, OnInternetNotAvailable, OnMakeUpPageShown,
+          OnMakeUpToolComplete);
   }
 };
 
@@ -72,6 +74,7 @@ template <class Controller> struct HubEvents {
   static inline engine::Event<BookItemTypeMain, int> &UpdateItemStatus = hub.UpdateItemStatus;
   static inline engine::Event<> &OnPageTurnedUpdateItems = hub.OnPageTurnedUpdateItems;
   static inline engine::Event<> &OnFaceWashed = hub.OnFaceWashed;
+  static inline engine::Event<> &OnEnvironmentWorkingStart = hub.OnEnvironmentWorkingStart;
   static inline engine::Event<> &OnEnvironmentWorkingComplete = hub.OnEnvironmentWorkingComplete;
   static inline engine::Event<> &OnLevelCompleteScreenClosed = hub.OnLevelCompleteScreenClosed;
   static inline engine::Event<> &OnStoryPlacementStarts = hub.OnStoryPlacementStarts;

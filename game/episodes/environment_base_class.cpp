@@ -1,0 +1,78 @@
+#include "game/episodes/environment_base_class.h"
+
+#include "engine/core/log.h"
+#include "engine/tween/tween.h"
+#include "game/state/analytics_names.h"
+#include "game/state/persistable_data.h"
+#include "game/state/story_progress.h"
+#include "game/story/game_manager.h"
+#include "monetization/analytics/game_analytics.h"
+#include "monetization/facade/monetization_services.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+using Monetization::Runtime::GameAnalytics;
+using Monetization::Runtime::MonetizationServices;
+namespace names = AnalyticsNames;
+
+// The episode's start and end reach analytics alike: a design event and a path event.
+void SendCutSceneEvents(std::string_view designSuffix, std::string_view step) {
+  GameAnalytics::NewDesignEvent(names::LevelEvent(GameManager::levelNum, designSuffix));
+  MonetizationServices::Analytics::SendEvent(
+      names::GameDataProduction,
+      {"Levels", names::LevelParam(GameManager::levelNum), "CutScene", std::string(step)});
+}
+
+} // namespace
+
+EnvironmentBaseClass *EnvironmentBaseClass::Instance() {
+  return dynamic_cast<EnvironmentBaseClass *>(EpisodeCardLink::Instance.get());
+}
+
+int StoryStateCount() {
+  if (const PersistableData *data = PersistableData::Instance.get();
+      data && !data->currentDataStoryBooksPath.empty())
+    return static_cast<int>(data->currentDataStoryBooksPath.size());
+  if (const GameManager *gm = GameManager::instance.get())
+    return static_cast<int>(gm->storyBookPaths.size());
+  return 0;
+}
+
+void EnvironmentBaseClass::Awake() { EpisodeCardLink::Instance = this; }
+
+void EnvironmentBaseClass::MoveCardIn() {
+  engine::Transform *card = environmentCardTr.get();
+  if (!card) {
+    EnvironmentTasksStarted();
+    return;
+  }
+  engine::Ref<EnvironmentBaseClass> self = this;
+  engine::tween::MoveX(card, 0, 2).OnComplete([self] {
+    if (EnvironmentBaseClass *episode = self.get()) episode->EnvironmentTasksStarted();
+  });
+}
+
+void EnvironmentBaseClass::EnvironmentTasksStarted() {
+  if (PopUpTalksObject) PopUpTalksObject->SetActive(true);
+  engine::Log::Message("Started CutScene");
+  SendCutSceneEvents(names::CutSceneStart, "Start");
+  GameManager::OnEnvironmentWorkingStart.Raise();
+}
+
+void EnvironmentBaseClass::EnvironmentTasksCompleted() {
+  if (isCompleted) return;
+  isCompleted = true;
+  const StoryStep step =
+      AdvanceCurrentStory(StoryStateCount(), levelToJump, StoryRestart::DeleteAndStoreZero);
+  if (step.storyFinished)
+    engine::Log::Message("Task Completed " + StoryStateName(GameManager::gameStates));
+  engine::Log::Message("Ended CutScene");
+  SendCutSceneEvents(names::CutSceneComplete, "Complete");
+  GameManager::OnEnvironmentWorkingComplete.Raise();
+}
+
+} // namespace game
