@@ -219,6 +219,16 @@ void BuildPage(GameObject &root, const PageDef &def) {
 }
 
 void BuildClothingBook(GameObject &root, const ClothingBookDef &def) {
+  BuildClothingBook(root, def, [&def](GameObject &first) {
+    BuildPage(first, {.number = 1,
+                      .leaf = 0,
+                      .paper = def.paper,
+                      .stickers = LeafStickers(def.shelf, def.bookIndex, 0)});
+  });
+}
+
+void BuildClothingBook(GameObject &root, const ClothingBookDef &def,
+                       const std::function<void(GameObject &page)> &buildFirstPage) {
   root.AddComponent<engine::SortingGroup>();
   root.AddComponent<Book::HierarchyDrawOrder>();
   GameObject *book = Child("Book", root.transform(), {0, kBookY});
@@ -240,10 +250,7 @@ void BuildClothingBook(GameObject &root, const ClothingBookDef &def) {
   AddCoverLining(container->transform());
   // The page under the cover is the book's first page, built as its template is.
   GameObject *first = Child("Page1", container->transform());
-  BuildPage(*first, {.number = 1,
-                     .leaf = 0,
-                     .paper = def.paper,
-                     .stickers = LeafStickers(def.shelf, def.bookIndex, 0)});
+  buildFirstPage(*first);
   first->GetComponentInChildren<Book::RotateBookPage>(true)->pages = pages;
 
   GameObject *spring = Child("SpringStrip", motion->transform());

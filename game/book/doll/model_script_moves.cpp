@@ -42,6 +42,8 @@ void ModelScript::OnMakeupStarted() {
     engine::Log::Error("[ModelScript] characterForMakeUpTr is null!");
     return;
   }
+  // Out of the clothing book, which closes and goes with everything under it.
+  transform()->SetParent(nullptr, true);
   tween::Move(transform(), Flat(spot->position()), 1).SetEase(Ease::OutBack);
   tween::Scale(transform(), spot->localScale(), 1);
   if (battle)

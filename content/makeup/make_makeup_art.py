@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Writes the makeup screen's pictures into content/sprites/makeup: the cream tube and its tray,
+the tissue box and tissue, the lipstick parts, the palette, its pans and the brush, the page
+locks and the reward chest. Parts that come in colours are drawn white and tinted in the game.
+Run it from anywhere; it rewrites every file."""
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "sprites", "makeup")
+INK = "#6b4a5a"
+
+
+def svg(w, h, body, comment):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="0 0 {w} {h}"><!-- {comment} --><g stroke-linecap="round" '
+            f'stroke-linejoin="round">{body}</g></svg>\n')
+
+
+def write(name, text):
+    with open(os.path.join(OUT, name + ".svg"), "w") as f:
+        f.write(text)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    s = f'stroke="{INK}" stroke-width="5"'
+    # ---- cream tube: a soft squeeze tube lying on its tray
+    write("cream_tube", svg(300, 120, (
+        f'<path d="M40 30 L220 18 Q236 60 220 102 L40 90 Q28 60 40 30 Z" fill="#bfe7f2" {s}/>'
+        f'<path d="M60 42 L200 34" fill="none" stroke="#ffffff" stroke-width="8" opacity="0.8"/>'
+        f'<rect x="220" y="38" width="40" height="44" rx="8" fill="#f6a5c0" {s}/>'
+        f'<rect x="258" y="46" width="28" height="28" rx="6" fill="#f27ba0" {s}/>'
+        f'<path d="M40 30 L30 60 L40 90" fill="#e6f6fa" {s}/>'
+        f'<circle cx="120" cy="60" r="16" fill="#ffffff" {s}/>'
+        f'<path d="M112 60 Q120 50 128 60 Q120 70 112 60" fill="#f27ba0"/>'), "cream tube"))
+    write("tube_tray", svg(360, 160, (
+        f'<rect x="10" y="40" width="340" height="100" rx="40" fill="#fdeef4" {s}/>'
+        f'<rect x="30" y="58" width="300" height="64" rx="30" fill="#f9d6e3"/>'), "tube tray"))
+    # ---- tissue box and tissue
+    write("tissue_box", svg(300, 200, (
+        f'<rect x="12" y="60" width="276" height="130" rx="22" fill="#c9b8f0" {s}/>'
+        f'<rect x="70" y="50" width="160" height="34" rx="16" fill="#8f79d8" {s}/>'
+        f'<circle cx="70" cy="140" r="14" fill="#ffffff" opacity="0.7"/>'
+        f'<circle cx="230" cy="140" r="14" fill="#ffffff" opacity="0.7"/>'
+        f'<path d="M120 140 Q150 118 180 140" fill="none" stroke="#ffffff" stroke-width="8"/>'),
+        "tissue box"))
+    write("tissue", svg(160, 140, (
+        f'<path d="M20 120 Q10 60 40 20 Q80 40 120 10 Q150 60 140 120 Z" fill="#ffffff" {s}/>'
+        f'<path d="M50 60 Q80 80 110 50" fill="none" stroke="#e3dcf5" stroke-width="6"/>'),
+        "folded tissue"))
+    write("tissue_sheet", svg(240, 220, (
+        f'<path d="M20 40 Q60 10 120 30 Q180 10 220 40 Q230 120 210 200 Q120 180 30 200 '
+        f'Q10 120 20 40 Z" fill="#ffffff" {s}/>'
+        f'<path d="M60 90 Q120 120 180 90" fill="none" stroke="#ece6f8" stroke-width="8"/>'),
+        "unfolded tissue"))
+    # ---- lipstick: case, bullet (white, tinted), cap
+    write("lipstick_case", svg(100, 110, (
+        f'<rect x="12" y="30" width="76" height="76" rx="10" fill="#f5c86a" {s}/>'
+        f'<rect x="22" y="6" width="56" height="30" rx="6" fill="#fbe3a8" {s}/>'
+        f'<path d="M30 50 L30 92" stroke="#ffffff" stroke-width="8" opacity="0.6"/>'),
+        "lipstick case"))
+    write("lipstick_bullet", svg(70, 80, (
+        f'<path d="M8 78 L8 30 Q8 6 50 4 Q62 4 62 20 L62 78 Z" fill="#ffffff" {s}/>'
+        f'<path d="M20 70 L20 34" stroke="#ffffff" stroke-width="7" opacity="0.7"/>'),
+        "lipstick bullet, white: tinted"))
+    write("lipstick_cap", svg(100, 120, (
+        f'<rect x="10" y="6" width="80" height="108" rx="14" fill="#ffffff" {s}/>'
+        f'<rect x="24" y="20" width="14" height="80" rx="7" fill="#ffffff" opacity="0.9"/>'),
+        "lipstick cap, white: tinted"))
+    # ---- palettes
+    write("palette", svg(440, 320, (
+        f'<rect x="10" y="10" width="420" height="300" rx="46" fill="#fff7ef" {s}/>'
+        f'<rect x="26" y="26" width="388" height="268" rx="34" fill="#fbe8ef"/>'), "palette"))
+    write("pan", svg(110, 110, (
+        f'<circle cx="55" cy="55" r="48" fill="#ffffff" {s}/>'
+        f'<path d="M30 40 Q44 24 62 24" fill="none" stroke="#ffffff" stroke-width="8" opacity="0.8"/>'),
+        "palette pan, white: tinted"))
+    write("pan_rim", svg(110, 110, (
+        f'<circle cx="55" cy="55" r="48" fill="none" {s}/>'
+        f'<path d="M30 40 Q44 24 62 24" fill="none" stroke="#ffffff" stroke-width="8" opacity="0.8"/>'),
+        "palette pan rim and shine"))
+    write("brush", svg(70, 220, (
+        f'<path d="M26 214 L22 90 L48 90 L44 214 Z" fill="#b58be0" {s}/>'
+        f'<rect x="18" y="70" width="34" height="30" rx="6" fill="#dfe3ea" {s}/>'
+        f'<path d="M30 200 L28 110" stroke="#ffffff" stroke-width="5" opacity="0.6"/>'),
+        "brush handle"))
+    write("brush_tip", svg(70, 90, (
+        f'<path d="M18 86 Q6 40 35 4 Q64 40 52 86 Z" fill="#ffffff" {s}/>'), "brush tip, white"))
+    # ---- page locks
+    write("lock_panel", svg(460, 700, (
+        f'<rect x="6" y="6" width="448" height="688" rx="30" fill="#f3eefb" opacity="0.93" '
+        f'stroke="#c9b8f0" stroke-width="6" stroke-dasharray="18 14"/>'), "locked side"))
+    write("padlock", svg(160, 190, (
+        f'<path d="M44 86 L44 58 Q44 16 80 16 Q116 16 116 58 L116 86" fill="none" '
+        f'stroke="{INK}" stroke-width="16"/>'
+        f'<path d="M44 86 L44 58 Q44 16 80 16 Q116 16 116 58 L116 86" fill="none" '
+        f'stroke="#dfe3ea" stroke-width="8"/>'
+        f'<rect x="18" y="80" width="124" height="100" rx="20" fill="#f5c86a" {s}/>'
+        f'<circle cx="80" cy="122" r="12" fill="{INK}"/><rect x="75" y="126" width="10" height="28" '
+        f'rx="4" fill="{INK}"/>'), "padlock"))
+    write("level_pill", svg(220, 80, (
+        f'<rect x="6" y="6" width="208" height="68" rx="34" fill="#f27ba0" {s}/>'
+        f'<path d="M40 40 L54 26 L68 40 L54 54 Z" fill="#ffffff"/>'), "level badge"))
+    write("face_hint", svg(140, 140, (
+        f'<circle cx="70" cy="70" r="60" fill="none" stroke="#ffffff" stroke-width="10" '
+        f'stroke-dasharray="16 14"/>'), "where the tool goes"))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,115 @@
+#include "game/makeup/makeup_level.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "game/book/book_hubs.h"
+#include "game/book/doll/model_script.h"
+#include "game/book/sticker_drop.h"
+#include "game/book/sticker_helpers.h"
+#include "game/state/analytics_names.h"
+#include "monetization/facade/monetization_services.h"
+
+namespace game::MakeUpLevel {
+
+using Monetization::Runtime::MonetizationServices;
+
+ModelScript *Doll() {
+  if (ModelScript *story = sticker::StoryDoll()) return story;
+  return sticker::BattleDoll();
+}
+
+engine::Transform *TargetOf(BookItemType kind) {
+  ModelScript *doll = Doll();
+  engine::Transform *layer = nullptr;
+  if (doll) doll->GetMyTargetItem(kind, layer);
+  return layer;
+}
+
+int LevelNumber() { return GameManager::levelNum; }
+
+void RaiseCloseHandTutorial() {
+  Book::ForBothHubs([](auto hub) { decltype(hub)::type::CloseHandTutorial.Raise(); });
+}
+
+void RaiseMakeUpItemPlaced() {
+  Book::ForBothHubs([](auto hub) { decltype(hub)::type::OnMakeUpItemPlaced.Raise(); });
+}
+
+void RaiseToolComplete(BookItemType kind) {
+  Book::ForBothHubs([kind](auto hub) { decltype(hub)::type::OnMakeUpToolComplete.Raise(kind); });
+}
+
+void ReportMakeUpKind(BookItemTypeMain kind) {
+  if (GameManager *story = GameManager::instance.get()) story->IsMakeUpCompleted(kind);
+}
+
+namespace {
+// The stack has no search: a copy of its underlying sequence has.
+bool StackHolds(std::stack<BookItemType> stack, BookItemType kind) {
+  while (!stack.empty()) {
+    if (stack.top() == kind) return true;
+    stack.pop();
+  }
+  return false;
+}
+} // namespace
+
+void FinishTool(BookItemType kind, BookItemTypeMain mainKind) {
+  if (ModelScript *doll = Doll(); doll && !StackHolds(doll->ItemToApply, kind))
+    doll->ItemToApply.push(kind);
+  RaiseToolComplete(kind);
+  ReportMakeUpKind(mainKind);
+}
+
+void PageIsFlipped() {
+  Book::ForEachController([](auto &controller) { controller.PageIsFlipped(); });
+}
+
+void RaiseFaceWashed() { GameManager::OnFaceWashed.Raise(); }
+
+void SendFirstMakeUpEvent() {
+  if (GameManager::MakeUpItemPlaced) return;
+  GameManager::MakeUpItemPlaced = true;
+  MonetizationServices::Analytics::SendEvent(
+      AnalyticsNames::GameDataProduction,
+      {"Levels", AnalyticsNames::LevelParam(GameManager::levelNum), "MakeUp", "Start"});
+}
+
+void FinishTube() {
+  GameManager *story = GameManager::instance.get();
+  if (!story) return;
+  if (engine::GameObject *tasks = story->makeUpUi_TasksBullets.get()) tasks->SetActive(true);
+  GameManager::OnTaskUpdated.Raise();
+  if (engine::Transform *box = story->tubeTr.get())
+    engine::tween::Scale(box, 0.0f, 1)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete([boxRef = engine::Ref<engine::Transform>(box)] {
+          if (boxRef) boxRef->gameObject()->SetActive(false);
+        });
+  story->IsMakeUpCompleted(BookItemTypeMain::Tube);
+}
+
+void MarkMakeUpStarted() { GameManager::isMakeUpStarted = true; }
+
+void ShowParticles(engine::Vec3 position) { sticker::ShowParticles(position); }
+
+void PlaySfx(engine::AudioClipPtr GameSoundSFX::*clip) { sticker::PlaySfx(clip); }
+
+float SfxLength(engine::AudioClipPtr GameSoundSFX::*clip) { return sticker::SfxLength(clip); }
+
+bool PointerToWorld(engine::Vec2 screen, float depth, engine::Vec3 &world) {
+  const engine::Camera *camera = engine::Camera::main();
+  if (!camera) return false;
+  world = camera->ScreenToWorldPoint({screen.x, screen.y, depth});
+  return true;
+}
+
+bool IsDroppedOn(const engine::Transform &tool, const engine::Transform *target, float radius) {
+  const engine::Camera *camera = engine::Camera::main();
+  return camera && target &&
+         IsDroppedOnTarget(*camera, tool.position(), target->position(), radius);
+}
+
+} // namespace game::MakeUpLevel

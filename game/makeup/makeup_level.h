@@ -1,0 +1,61 @@
+// What the makeup tools need of the level they are played in: the doll, the level controllers'
+// events and calls, the sounds and the hands' common moves. Every tool reaches the story
+// controller and the battle controller through here only, so the tools never test which
+// controller exists themselves.
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/math.h"
+#include "game/shell/sound_manager.h"
+#include "game/state/book_item_type.h"
+
+namespace engine {
+class Camera;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class ModelScript;
+
+namespace MakeUpLevel {
+
+// The doll of the story controller, else of the battle controller; null without either.
+ModelScript *Doll();
+// The doll's layer an item of `kind` is dropped on; null without a doll or a layer.
+engine::Transform *TargetOf(BookItemType kind);
+int LevelNumber();
+
+// Raised on both controllers' hubs (a hub nobody listens to does nothing).
+void RaiseCloseHandTutorial();
+void RaiseMakeUpItemPlaced();
+void RaiseToolComplete(BookItemType kind);
+// The controller's makeup progress (story only: the battle counts its own way).
+void ReportMakeUpKind(BookItemTypeMain kind);
+// A finished tool: onto the doll's stack of applied kinds (once), the tool-complete events
+// and the controller's makeup progress.
+void FinishTool(BookItemType kind, BookItemTypeMain mainKind);
+void PageIsFlipped();
+void RaiseFaceWashed(); // the story's face-washed event: the makeup book comes in
+// The level's first makeup item has landed: its analytics event, once per level.
+void SendFirstMakeUpEvent();
+// The tube is back on its box: the makeup tasks show, the tube box shrinks away and the tube
+// counts as the first makeup kind.
+void FinishTube();
+void MarkMakeUpStarted();                  // the open makeup book's pages may turn
+void ShowParticles(engine::Vec3 position); // world position
+
+void PlaySfx(engine::AudioClipPtr GameSoundSFX::*clip);
+float SfxLength(engine::AudioClipPtr GameSoundSFX::*clip); // seconds; 0 without sounds
+
+// The pointer as a world point at `depth`; false without a main camera.
+bool PointerToWorld(engine::Vec2 screen, float depth, engine::Vec3 &world);
+// The drop test of the makeup tools (see sticker_drop.h); false without a camera or target.
+bool IsDroppedOn(const engine::Transform &tool, const engine::Transform *target, float radius);
+
+inline constexpr float kTubeDropRadius = 0.015f; // the cream tube and the tissue
+inline constexpr float kToolDropRadius = 0.05f;  // brushes, lipsticks, lashes and lenses
+
+} // namespace MakeUpLevel
+
+} // namespace game
