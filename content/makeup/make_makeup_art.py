@@ -20,6 +20,46 @@ def write(name, text):
         f.write(text)
 
 
+# False lashes over the doll's eyes, drawn in the face layers' box (content/dolls/dolls.json).
+FACE = "120 190 260 170"
+LASH_STYLES = {
+    "classic": [(-13, -8), (-6, -12)],
+    "long": [(-16, -10), (-9, -17), (0, -19)],
+    "curl": [(-14, -4), (-8, -14), (2, -18)],
+    "wing": [(-18, -6), (-12, -12), (-4, -16)],
+}
+LASHES = [("classic", INK), ("long", INK), ("curl", INK), ("wing", INK),
+          ("long", "#7a4fc0"), ("curl", "#3c7fc4"), ("wing", "#d2557f"), ("classic", "#b8862c")]
+
+
+def lashes(style, colour):
+    strands = LASH_STYLES[style]
+    out = []
+    for mirror in (False, True):
+        def x(v):
+            return 500 - v if mirror else v
+        out.append(f'<path d="M{x(157)} 256 Q{x(176)} 218 {x(216)} 239" fill="none" '
+                   f'stroke="{colour}" stroke-width="9"/>')
+        for i, (dx, dy) in enumerate(strands):
+            bx, by = 160 + 10 * i, 247 - 8 * i
+            tip = (bx + dx, by + dy)
+            if style == "curl":
+                out.append(f'<path d="M{x(bx)} {by} Q{x(bx + dx - 6)} {by + dy / 2} {x(tip[0])} '
+                           f'{tip[1]}" fill="none" stroke="{colour}" stroke-width="5"/>')
+            else:
+                out.append(f'<path d="M{x(bx)} {by} L{x(tip[0])} {tip[1]}" fill="none" '
+                           f'stroke="{colour}" stroke-width="5"/>')
+        if style == "wing":
+            out.append(f'<path d="M{x(214)} 240 L{x(228)} 226" fill="none" stroke="{colour}" '
+                       f'stroke-width="7"/>')
+    return "".join(out)
+
+
+def face_svg(body, comment):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="260" height="170" viewBox="{FACE}">'
+            f'<!-- {comment} --><g stroke-linecap="round" stroke-linejoin="round">{body}</g></svg>\n')
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     s = f'stroke="{INK}" stroke-width="5"'
@@ -100,6 +140,8 @@ def main():
     write("level_pill", svg(220, 80, (
         f'<rect x="6" y="6" width="208" height="68" rx="34" fill="#f27ba0" {s}/>'
         f'<path d="M40 40 L54 26 L68 40 L54 54 Z" fill="#ffffff"/>'), "level badge"))
+    for i, (style, colour) in enumerate(LASHES):
+        write(f"lashes_{i}", face_svg(lashes(style, colour), f"false lashes, {style}"))
     write("face_hint", svg(140, 140, (
         f'<circle cx="70" cy="70" r="60" fill="none" stroke="#ffffff" stroke-width="10" '
         f'stroke-dasharray="16 14"/>'), "where the tool goes"))

@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/book/pages.h"
 #include "game/book/rotate_book_page.h"
+#include "game/makeup/eye_item_drag_controller.h"
 #include "game/makeup/lipstick_drag_script.h"
 #include "game/makeup/make_up_book_activate.h"
 #include "game/makeup/make_up_book_page_lock_script.h"
@@ -168,6 +169,36 @@ void AddBrush(Transform *face, float side, BookItemType kind, Color carried) {
   tool->myTipColor = fresh->GetComponent<engine::SpriteRenderer>();
 }
 
+// ---- lashes and lenses -------------------------------------------------------------------------
+
+constexpr std::array<Vec3, 4> kEyeItemSlots{
+    {{1.45f, 1.4f, 0}, {3.55f, 1.4f, 0}, {1.45f, -1.3f, 0}, {3.55f, -1.3f, 0}}};
+
+// The picture the doll's layer takes, which the sticker shows too.
+std::string EyeItemArt(BookItemType kind, int index) {
+  if (kind == BookItemType::EyeLashes) return "makeup/lashes_" + std::to_string(index);
+  return std::string("dolls/face/lenses_") + kShades[static_cast<size_t>(index)].name;
+}
+
+void AddEyeItems(Transform *face, float side, BookItemType kind, int firstIndex) {
+  engine::SpriteLibrary &library = engine::SpriteLibrary::Current();
+  for (int i = 0; i < 4; ++i) {
+    const int index = firstIndex + i;
+    GameObject *slot = Picture("Slot_" + std::to_string(index), face,
+                               Side(kEyeItemSlots[static_cast<size_t>(i)], side),
+                               library.GetSized("book/sticker_frame", 210, 170));
+    const std::string art = EyeItemArt(kind, index);
+    GameObject *sticker = Picture(ToolName(kind, index), slot->transform(), {0, -0.45f, 0},
+                                  library.GetSized(art, 234, 153));
+    AddCollider(*sticker, {2, 1.5f}, {0, 0.45f});
+    auto *tool = sticker->AddComponent<game::EyeItemDragController>();
+    tool->bookItemType = kind;
+    tool->bookItemTypeMain = game::DefaultSlotOf(kind);
+    tool->myItemIndex = index;
+    tool->targetItemSprite = library.Get(art);
+  }
+}
+
 // ---- locks --------------------------------------------------------------------------------------
 
 // A lock over a whole face, listed with the face's side so the book shows it with that side.
@@ -227,6 +258,8 @@ void AddToolHalf(game::Book::RotateBookPage &page, Transform *face, float side, 
     else
       AddPalette<game::EyeShadeColor>(face, side, kind, kEyeShadeShades);
     break;
+  case BookItemType::EyeLashes:
+  case BookItemType::EyeLenses: AddEyeItems(face, side, kind, second ? 4 : 0); break;
   default: break;
   }
   const size_t tool = static_cast<size_t>(std::find(kToolPages.begin(), kToolPages.end(), kind) -

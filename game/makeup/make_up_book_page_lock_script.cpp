@@ -47,9 +47,9 @@ bool MakeUpBookPageLockScript::StaysLocked(bool battle, bool video, int number, 
   return levelNum < number;
 }
 
+// The lock sits on one face of the page, so the page is an ancestor rather than the parent.
 void MakeUpBookPageLockScript::Awake() {
-  engine::Transform *parent = transform()->parent();
-  parentScript = parent ? parent->gameObject()->GetComponent<RotateBookPage>() : nullptr;
+  parentScript = GetComponentInParent<RotateBookPage>(true);
 }
 
 void MakeUpBookPageLockScript::LeaveSideList() {

@@ -29,6 +29,17 @@ engine::Transform *TargetOf(BookItemType kind) {
 
 int LevelNumber() { return GameManager::levelNum; }
 
+int WornIndex(BookItemTypeMain slot) {
+  const AppliedItems *record = nullptr;
+  if (GameManager *story = GameManager::instance.get())
+    record = &story->AppliedItemsData;
+  else if (BattleControllerLink *battle = BattleControllerLink::Instance.get())
+    record = &battle->AppliedItemsData;
+  if (!record) return -1;
+  const auto worn = record->find(slot);
+  return worn == record->end() ? -1 : worn->second;
+}
+
 void RaiseCloseHandTutorial() {
   Book::ForBothHubs([](auto hub) { decltype(hub)::type::CloseHandTutorial.Raise(); });
 }

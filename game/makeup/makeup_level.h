@@ -25,6 +25,8 @@ ModelScript *Doll();
 // The doll's layer an item of `kind` is dropped on; null without a doll or a layer.
 engine::Transform *TargetOf(BookItemType kind);
 int LevelNumber();
+// The item index worn in `slot` by the level's record (story, else battle); -1 when none is.
+int WornIndex(BookItemTypeMain slot);
 
 // Raised on both controllers' hubs (a hub nobody listens to does nothing).
 void RaiseCloseHandTutorial();
