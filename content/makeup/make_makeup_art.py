@@ -140,6 +140,32 @@ def main():
     write("level_pill", svg(220, 80, (
         f'<rect x="6" y="6" width="208" height="68" rx="34" fill="#f27ba0" {s}/>'
         f'<path d="M40 40 L54 26 L68 40 L54 54 Z" fill="#ffffff"/>'), "level badge"))
+    # ---- the reward chest
+    write("chest_inside", svg(420, 260, (
+        f'<rect x="20" y="20" width="380" height="220" rx="30" fill="#8f5fb8" {s}/>'
+        f'<ellipse cx="210" cy="60" rx="150" ry="30" fill="#fff3a8" opacity="0.7"/>'), "chest inside"))
+    write("chest_front", svg(420, 220, (
+        f'<path d="M10 20 L410 20 L390 210 L30 210 Z" fill="#f27ba0" {s}/>'
+        f'<path d="M10 20 L410 20 L404 70 L16 70 Z" fill="#f5c86a" {s}/>'
+        f'<rect x="180" y="50" width="60" height="70" rx="12" fill="#f5c86a" {s}/>'
+        f'<circle cx="210" cy="80" r="10" fill="{INK}"/>'
+        f'<path d="M60 110 L60 190 M360 110 L360 190" stroke="#ffffff" stroke-width="10" opacity="0.5"/>'),
+        "chest front"))
+    write("chest_lid", svg(440, 200, (
+        f'<path d="M20 190 Q20 20 220 20 Q420 20 420 190 Z" fill="#f27ba0" {s}/>'
+        f'<path d="M20 190 L420 190 L420 150 L20 150 Z" fill="#f5c86a" {s}/>'
+        f'<path d="M200 40 L240 40 L240 190 L200 190 Z" fill="#f5c86a" {s}/>'), "chest lid"))
+    write("glow", svg(600, 600, "".join(
+        f'<path d="M300 300 L{300 + 290 * c:.0f} {300 + 290 * d:.0f} L{300 + 290 * e:.0f} '
+        f'{300 + 290 * f:.0f} Z" fill="#fff3a8" opacity="0.55"/>'
+        for c, d, e, f in [(__import__("math").cos(a), __import__("math").sin(a),
+                            __import__("math").cos(a + 0.2), __import__("math").sin(a + 0.2))
+                           for a in [i * 0.5236 for i in range(12)]]), "rotating glow"))
+    write("padlock_open", svg(160, 190, (
+        f'<path d="M44 86 L44 40 Q44 0 80 0 Q116 0 116 40" fill="none" stroke="{INK}" '
+        f'stroke-width="16" transform="translate(-20 -10) rotate(-15 80 60)"/>'
+        f'<rect x="18" y="80" width="124" height="100" rx="20" fill="#f5c86a" {s}/>'
+        f'<circle cx="80" cy="122" r="12" fill="{INK}"/>'), "padlock, open"))
     for i, (style, colour) in enumerate(LASHES):
         write(f"lashes_{i}", face_svg(lashes(style, colour), f"false lashes, {style}"))
     write("face_hint", svg(140, 140, (

@@ -1,6 +1,7 @@
 // Index: layout · the tube · the tissue · the screen
 #include "content/makeup/makeup_screen.h"
 
+#include "content/makeup/reward_chest.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -53,7 +54,8 @@ game::TubeAndTissueDragController *AddTool(GameObject &tool, BookItemType kind,
 
 // ---- the tube -----------------------------------------------------------------------------------
 
-Transform *AddTube(Transform *screen, game::MakeUpBook &opener) {
+game::TubeAndTissueDragController *AddTube(Transform *screen, game::MakeUpBook &opener,
+                                           game::GameManager &gm) {
   GameObject *tray = Picture("TubeBox", screen, kTubeTray, "makeup/tube_tray", 360, 160, kOrder);
   GameObject *tube = Picture("CreamTube", tray->transform(), {0, 0.1f, 0}, "makeup/cream_tube", 300,
                              120, kOrder + 1);
@@ -63,7 +65,8 @@ Transform *AddTube(Transform *screen, game::MakeUpBook &opener) {
   hint->SetActive(false);
   controller->myTubeHandIndicator = hint;
   opener.faceCreamTr = tube->transform();
-  return tray->transform();
+  gm.tubeTr = tray->transform();
+  return controller;
 }
 
 // ---- the tissue ---------------------------------------------------------------------------------
@@ -106,9 +109,10 @@ void AddMakeUpScreen(game::GameManager &gm) {
   screen->SetActive(false);
   auto *opener = screen->AddComponent<game::MakeUpBook>();
   opener->myAnimator = screen->AddComponent<engine::Animator>(HudMotion());
-  gm.tubeTr = AddTube(screen->transform(), *opener);
+  game::TubeAndTissueDragController *tube = AddTube(screen->transform(), *opener, gm);
   gm.tissueCleanerTr = AddTissue(screen->transform());
   gm.makeUpBook = screen;
+  AddRewardChest(tube);
 }
 
 } // namespace content::makeup

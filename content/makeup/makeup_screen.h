@@ -1,7 +1,8 @@
 // The gameplay scene's makeup screen: the cream tube on its tray (right of the doll's makeup
 // spot) with its pointing hint, the tissue box (left of it, shown after the first makeup) and the
 // screen's opener, MakeUpBook, which the level controller activates once the makeup book has
-// been spawned. Names for automation: MakeUpScreen, CreamTube, TubeHint, Tissue.
+// been spawned; and the reward chest of levels 3 to 5 (reward_chest.h). Names for automation:
+// MakeUpScreen, CreamTube, TubeHint, Tissue.
 #pragma once
 
 namespace game {
