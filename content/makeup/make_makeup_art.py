@@ -127,8 +127,10 @@ def main():
         f'<path d="M18 86 Q6 40 35 4 Q64 40 52 86 Z" fill="#ffffff" {s}/>'), "brush tip, white"))
     # ---- page locks
     write("lock_panel", svg(460, 700, (
-        f'<rect x="6" y="6" width="448" height="688" rx="30" fill="#f3eefb" opacity="0.93" '
-        f'stroke="#c9b8f0" stroke-width="6" stroke-dasharray="18 14"/>'), "locked side"))
+        f'<rect x="6" y="6" width="448" height="688" rx="30" fill="#f3eefb" '
+        f'stroke="#c9b8f0" stroke-width="6"/>'
+        f'<rect x="26" y="26" width="408" height="648" rx="20" fill="none" '
+        f'stroke="#e2d8f6" stroke-width="4"/>'), "locked side, drawn see-through"))
     write("padlock", svg(160, 190, (
         f'<path d="M44 86 L44 58 Q44 16 80 16 Q116 16 116 58 L116 86" fill="none" '
         f'stroke="{INK}" stroke-width="16"/>'

@@ -188,9 +188,9 @@ void AddEyeItems(Transform *face, float side, BookItemType kind, int firstIndex)
                                Side(kEyeItemSlots[static_cast<size_t>(i)], side),
                                library.GetSized("book/sticker_frame", 210, 170));
     const std::string art = EyeItemArt(kind, index);
-    GameObject *sticker = Picture(ToolName(kind, index), slot->transform(), {0, -0.45f, 0},
+    GameObject *sticker = Picture(ToolName(kind, index), slot->transform(), {0, -0.3f, 0},
                                   library.GetSized(art, 234, 153));
-    AddCollider(*sticker, {2, 1.5f}, {0, 0.45f});
+    AddCollider(*sticker, {2, 1.5f}, {0, 0.3f});
     auto *tool = sticker->AddComponent<game::EyeItemDragController>();
     tool->bookItemType = kind;
     tool->bookItemTypeMain = game::DefaultSlotOf(kind);
@@ -206,7 +206,7 @@ void AddLock(game::Book::RotateBookPage &page, Transform *face, bool isFirstPage
              bool video) {
   GameObject *lock = Child((video ? "VideoLock_" : "LevelLock_") + std::to_string(number), face,
                            Side({2.5f, 0, 0}, isFirstPage ? -1 : 1));
-  AddSprite(*lock, Art("lock_panel", 460, 700));
+  AddSprite(*lock, Art("lock_panel", 460, 700), Color::White().WithAlpha(0.93f));
   Picture("Padlock", lock->transform(), {0, 0.5f, 0}, Art("padlock", 160, 190));
   if (video) {
     Picture("VideoBadge", lock->transform(), {0, -0.9f, 0},
