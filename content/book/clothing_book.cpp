@@ -205,9 +205,9 @@ GameObject *AddTutorialHand(Transform *parent) {
 
 } // namespace
 
-std::vector<std::string> PageAddresses(std::string_view bookAddress) {
+std::vector<std::string> PageAddresses(std::string_view bookAddress, int count) {
   std::vector<std::string> addresses;
-  for (int i = 1; i <= kPagesPerBook; ++i)
+  for (int i = 1; i <= count; ++i)
     addresses.push_back(std::string(bookAddress) + "/Page" + std::to_string(i));
   return addresses;
 }

@@ -51,8 +51,8 @@ struct PageDef {
   std::vector<StickerDef> stickers; // LeafStickers of the leaf: the right face's, then the left's
 };
 
-// "<book address>/Page1" … "/Page<kPagesPerBook>".
-std::vector<std::string> PageAddresses(std::string_view bookAddress);
+// "<book address>/Page1" … "/Page<count>".
+std::vector<std::string> PageAddresses(std::string_view bookAddress, int count = kPagesPerBook);
 
 // Fills a book template's root with the book (its data link is the caller's).
 void BuildClothingBook(engine::GameObject &root, const ClothingBookDef &def);

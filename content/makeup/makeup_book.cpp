@@ -330,13 +330,6 @@ void BuildMakeUpBook(GameObject &root, std::vector<std::string> addresses) {
 
 } // namespace
 
-std::vector<std::string> MakeUpPageAddresses(std::string_view bookAddress) {
-  std::vector<std::string> addresses;
-  for (int i = 1; i <= kMakeUpPages; ++i)
-    addresses.push_back(std::string(bookAddress) + "/Page" + std::to_string(i));
-  return addresses;
-}
-
 std::string ToolName(BookItemType kind, int index) {
   return "Tool_" + std::string(game::BookItemTypeName(kind)) + "_" + std::to_string(index);
 }
@@ -346,7 +339,7 @@ std::string SwatchName(BookItemType kind, int index) {
 }
 
 void RegisterMakeUpBook(engine::Assets &assets, std::string_view bookAddress) {
-  const std::vector<std::string> pages = MakeUpPageAddresses(bookAddress);
+  const std::vector<std::string> pages = book::PageAddresses(bookAddress, kMakeUpPages);
   assets.RegisterTemplate(std::string(bookAddress),
                           [pages](GameObject &root) { BuildMakeUpBook(root, pages); });
   for (int leaf = 0; leaf < kMakeUpPages; ++leaf)

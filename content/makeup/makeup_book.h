@@ -29,7 +29,6 @@ namespace content::makeup {
 inline constexpr int kMakeUpPages = 5;
 inline constexpr float kBookOffscreenX = 11; // the book's start, to the right of the screen
 
-std::vector<std::string> MakeUpPageAddresses(std::string_view bookAddress);
 std::string ToolName(game::BookItemType kind, int index);
 std::string SwatchName(game::BookItemType kind, int index);
 

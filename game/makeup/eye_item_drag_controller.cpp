@@ -55,11 +55,7 @@ void EyeItemDragController::OnDisable() {
 }
 
 void EyeItemDragController::Start() {
-  myTargetItem = level::TargetOf(bookItemType);
-  if (engine::Transform *target = myTargetItem.get()) {
-    const Vec3 at = target->localPosition();
-    target->SetLocalPosition({at.x, at.y, transform()->localPosition().z});
-  }
+  myTargetItem = level::TargetAtDepth(bookItemType, transform()->localPosition().z);
   ModelScript *doll = level::Doll();
   const auto layer = DollLayerFromName(BookItemTypeName(bookItemType));
   engine::SpriteRenderer *renderer = doll && layer ? doll->LayerSprite(*layer) : nullptr;

@@ -2,16 +2,12 @@
 #include "game/makeup/lipstick_drag_script.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "game/book/doll/model_script.h"
 #include "game/book/hands/hand_drag_manager.h"
 #include "game/book/pages.h"
 #include "game/makeup/makeup_level.h"
 #include "game/story/game_manager.h"
-
-#include <cmath>
-#include <numbers>
 
 namespace game {
 
@@ -44,11 +40,7 @@ void LipstickDragScript::OnDisable() {
 }
 
 void LipstickDragScript::Start() {
-  myTargetItem = level::TargetOf(bookItemType);
-  if (engine::Transform *target = myTargetItem.get()) {
-    const Vec3 at = target->localPosition();
-    target->SetLocalPosition({at.x, at.y, transform()->localPosition().z});
-  }
+  myTargetItem = level::TargetAtDepth(bookItemType, transform()->localPosition().z);
   if (engine::Transform *cap = lipstickCap.get()) {
     lipstickCapClosedPos = cap->localPosition();
     lipstickCapOpenedPos = lipstickCapClosedPos + Vec3{0, kCapLift, 0};
@@ -192,29 +184,13 @@ void LipstickDragScript::OnPointerUp(engine::Vec2) {
 // ---- rub ----------------------------------------------------------------------------------------
 
 engine::Routine LipstickDragScript::Rub() {
-  const double start = engine::Time::time();
-  const auto point = [this, start] {
-    const auto t = static_cast<float>(engine::Time::time() - start);
-    constexpr float pi = std::numbers::pi_v<float>;
-    engine::Transform *lips = myTargetItem.get();
-    const Vec3 at = lips ? lips->position() : transform()->position();
-    return Vec3{at.x + amplitude_X * std::sin(frequency_X * pi * t),
-                at.y + amplitude_Y * std::sin(frequency_Y * pi * t) - kBelowLips,
-                transform()->position().z};
-  };
-  const auto moveBoth = [this](Vec3 to, float seconds) {
-    dragTween.Kill();
-    dragTween = tween::Move(transform(), to, seconds).SetEase(Ease::Linear);
-    if (HandDragManager *hand = Hand())
-      hand->FollowItemWithLerp(to.x + offset.x, to.y + offset.y, to.z + offset.z, seconds);
-  };
-  moveBoth(point(), 0.5f);
-  level::PlaySfx(&GameSoundSFX::MakeUpApplyingSound);
-  const float length = level::SfxLength(&GameSoundSFX::MakeUpApplyingSound);
-  while (engine::Time::time() - start < length) {
-    moveBoth(point(), 0.1f);
-    co_await engine::WaitFrame();
-  }
+  co_await level::RubWithHand({.tool = transform(),
+                               .target = &myTargetItem,
+                               .amplitude = {amplitude_X, amplitude_Y},
+                               .frequency = {frequency_X, frequency_Y},
+                               .below = kBelowLips,
+                               .handOffset = offset,
+                               .dragTween = &dragTween});
   level::PlaySfx(&GameSoundSFX::ItemApplySound);
   PlaceItemBack([self = engine::Ref<LipstickDragScript>(this)] {
     LipstickDragScript *lipstick = self.get();

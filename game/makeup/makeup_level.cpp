@@ -1,15 +1,20 @@
 #include "game/makeup/makeup_level.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "game/book/book_hubs.h"
 #include "game/book/doll/model_script.h"
+#include "game/book/hands/hand_drag_manager.h"
 #include "game/book/sticker_drop.h"
 #include "game/book/sticker_helpers.h"
 #include "game/state/analytics_names.h"
 #include "monetization/facade/monetization_services.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace game::MakeUpLevel {
 
@@ -25,6 +30,15 @@ engine::Transform *TargetOf(BookItemType kind) {
   engine::Transform *layer = nullptr;
   if (doll) doll->GetMyTargetItem(kind, layer);
   return layer;
+}
+
+engine::Transform *TargetAtDepth(BookItemType kind, float depth) {
+  engine::Transform *target = TargetOf(kind);
+  if (target) {
+    const engine::Vec3 at = target->localPosition();
+    target->SetLocalPosition({at.x, at.y, depth});
+  }
+  return target;
 }
 
 int LevelNumber() { return GameManager::levelNum; }
@@ -109,6 +123,34 @@ void ShowParticles(engine::Vec3 position) { sticker::ShowParticles(position); }
 void PlaySfx(engine::AudioClipPtr GameSoundSFX::*clip) { sticker::PlaySfx(clip); }
 
 float SfxLength(engine::AudioClipPtr GameSoundSFX::*clip) { return sticker::SfxLength(clip); }
+
+engine::Routine RubWithHand(HandRub rub) {
+  const double start = engine::Time::time();
+  const auto point = [&rub, start] {
+    const auto t = static_cast<float>(engine::Time::time() - start);
+    constexpr float pi = std::numbers::pi_v<float>;
+    engine::Transform *target = rub.target->get();
+    const engine::Vec3 at = target ? target->position() : rub.tool->position();
+    return engine::Vec3{at.x + rub.amplitude.x * std::sin(rub.frequency.x * pi * t),
+                        at.y + rub.amplitude.y * std::sin(rub.frequency.y * pi * t) - rub.below,
+                        rub.tool->position().z};
+  };
+  const auto moveBoth = [&rub](engine::Vec3 to, float seconds) {
+    rub.dragTween->Kill();
+    *rub.dragTween = engine::tween::Move(rub.tool, to, seconds).SetEase(engine::Ease::Linear);
+    if (HandDragManager *hand = HandDragManager::instance.get()) {
+      const engine::Vec3 grip = to + rub.handOffset;
+      hand->FollowItemWithLerp(grip.x, grip.y, grip.z, seconds);
+    }
+  };
+  moveBoth(point(), 0.5f);
+  PlaySfx(&GameSoundSFX::MakeUpApplyingSound);
+  const float length = SfxLength(&GameSoundSFX::MakeUpApplyingSound);
+  while (engine::Time::time() - start < length) {
+    moveBoth(point(), 0.1f);
+    co_await engine::WaitFrame();
+  }
+}
 
 bool PointerToWorld(engine::Vec2 screen, float depth, engine::Vec3 &world) {
   const engine::Camera *camera = engine::Camera::main();

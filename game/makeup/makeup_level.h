@@ -6,6 +6,9 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/routine/routine.h"
+#include "engine/tween/tween_handle.h"
 #include "game/shell/sound_manager.h"
 #include "game/state/book_item_type.h"
 
@@ -24,6 +27,8 @@ namespace MakeUpLevel {
 ModelScript *Doll();
 // The doll's layer an item of `kind` is dropped on; null without a doll or a layer.
 engine::Transform *TargetOf(BookItemType kind);
+// The same layer, set to the tool's depth (`depth`, local) so the two meet in the drop test.
+engine::Transform *TargetAtDepth(BookItemType kind, float depth);
 int LevelNumber();
 // The item index worn in `slot` by the level's record (story, else battle); -1 when none is.
 int WornIndex(BookItemTypeMain slot);
@@ -49,6 +54,19 @@ void ShowParticles(engine::Vec3 position); // world position
 
 void PlaySfx(engine::AudioClipPtr GameSoundSFX::*clip);
 float SfxLength(engine::AudioClipPtr GameSoundSFX::*clip); // seconds; 0 without sounds
+
+// The rub of a tool the drag hand holds: the tool sways about a point `below` under its target
+// (x = amplitude.x · sin(frequency.x · π · t), likewise y) while the applying sound plays, the
+// hand `handOffset` from it. The caller's follow movement is `dragTween`. Await it.
+struct HandRub {
+  engine::Transform *tool;
+  const engine::Ref<engine::Transform> *target;
+  engine::Vec2 amplitude, frequency;
+  float below;
+  engine::Vec3 handOffset;
+  engine::Tween *dragTween;
+};
+engine::Routine RubWithHand(HandRub rub);
 
 // The pointer as a world point at `depth`; false without a main camera.
 bool PointerToWorld(engine::Vec2 screen, float depth, engine::Vec3 &world);

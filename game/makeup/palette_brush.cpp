@@ -40,11 +40,7 @@ engine::Tween ColorTo(engine::SpriteRenderer *target, engine::Color to, float du
 // ---- life cycle ---------------------------------------------------------------------------------
 
 void PaletteBrush::Start() {
-  myTargetItem = level::TargetOf(bookItemType);
-  if (engine::Transform *target = myTargetItem.get()) {
-    const Vec3 at = target->localPosition();
-    target->SetLocalPosition({at.x, at.y, transform()->localPosition().z});
-  }
+  myTargetItem = level::TargetAtDepth(bookItemType, transform()->localPosition().z);
   if (!myAnimator) myAnimator = gameObject()->GetComponent<engine::Animator>();
   initialLocalPosition = transform()->localPosition();
 }
@@ -243,28 +239,13 @@ void PaletteBrush::Apply(bool later) {
 }
 
 engine::Routine PaletteBrush::ApplyRub() {
-  const double start = engine::Time::time();
-  const auto point = [this, start] {
-    const auto t = static_cast<float>(engine::Time::time() - start);
-    engine::Transform *face = myTargetItem.get();
-    const Vec3 at = face ? face->position() : transform()->position();
-    return Vec3{at.x + amplitude_X * std::sin(frequency_X * pi * t),
-                at.y + amplitude_Y * std::sin(frequency_Y * pi * t) - Rules().belowFace,
-                transform()->position().z};
-  };
-  const auto moveBoth = [this](Vec3 to, float seconds) {
-    dragTween.Kill();
-    dragTween = tween::Move(transform(), to, seconds).SetEase(Ease::Linear);
-    if (HandDragManager *hand = Hand())
-      hand->FollowItemWithLerp(to.x + offset.x, to.y + offset.y, to.z + offset.z, seconds);
-  };
-  moveBoth(point(), 0.5f);
-  level::PlaySfx(&GameSoundSFX::MakeUpApplyingSound);
-  const float length = level::SfxLength(&GameSoundSFX::MakeUpApplyingSound);
-  while (engine::Time::time() - start < length) {
-    moveBoth(point(), 0.1f);
-    co_await engine::WaitFrame();
-  }
+  co_await level::RubWithHand({.tool = transform(),
+                               .target = &myTargetItem,
+                               .amplitude = {amplitude_X, amplitude_Y},
+                               .frequency = {frequency_X, frequency_Y},
+                               .below = Rules().belowFace,
+                               .handOffset = offset,
+                               .dragTween = &dragTween});
   level::PlaySfx(&GameSoundSFX::ItemApplySound);
   PlaceItemBack(true, [self = engine::Ref<PaletteBrush>(this)] {
     if (PaletteBrush *brush = self.get())

@@ -34,11 +34,7 @@ constexpr float kIndicatorDelay = 1.5f;
 void TubeAndTissueDragController::Awake() { instance = this; }
 
 void TubeAndTissueDragController::Start() {
-  myTargetItem = level::TargetOf(bookItemType);
-  if (engine::Transform *target = myTargetItem.get()) {
-    const Vec3 at = target->localPosition();
-    target->SetLocalPosition({at.x, at.y, transform()->localPosition().z});
-  }
+  myTargetItem = level::TargetAtDepth(bookItemType, transform()->localPosition().z);
   initialPosition = transform()->position();
   const int levelNum = level::LevelNumber();
   if (levelNum >= 3 && levelNum <= 5)
