@@ -31,10 +31,10 @@ using game::BookItemTypeMain;
 
 constexpr Vec3 kTubeTray{3.6f, 1.2f, 0};
 constexpr Vec3 kTissueBox{-3.6f, 1.2f, 0};
-constexpr int kOrder = 60; // above the doll and the makeup book
+constexpr int kScreenOrder = 60; // above the doll and the makeup book
 
-GameObject *Picture(const char *name, Transform *parent, Vec3 at, std::string_view sprite,
-                    int width, int height, int order) {
+GameObject *ScreenPicture(const char *name, Transform *parent, Vec3 at, std::string_view sprite,
+                          int width, int height, int order) {
   GameObject *object = GameObject::Create(name, parent);
   object->transform()->SetLocalPosition(at);
   auto *renderer = object->AddComponent<engine::SpriteRenderer>();
@@ -43,8 +43,8 @@ GameObject *Picture(const char *name, Transform *parent, Vec3 at, std::string_vi
   return object;
 }
 
-game::TubeAndTissueDragController *AddTool(GameObject &tool, BookItemType kind,
-                                           BookItemTypeMain mainKind, engine::Vec2 size) {
+game::TubeAndTissueDragController *AddCleaningTool(GameObject &tool, BookItemType kind,
+                                                   BookItemTypeMain mainKind, engine::Vec2 size) {
   tool.AddComponent<engine::BoxCollider2D>()->size = size;
   auto *controller = tool.AddComponent<game::TubeAndTissueDragController>();
   controller->bookItemType = kind;
@@ -56,12 +56,13 @@ game::TubeAndTissueDragController *AddTool(GameObject &tool, BookItemType kind,
 
 game::TubeAndTissueDragController *AddTube(Transform *screen, game::MakeUpBook &opener,
                                            game::GameManager &gm) {
-  GameObject *tray = Picture("TubeBox", screen, kTubeTray, "makeup/tube_tray", 360, 160, kOrder);
-  GameObject *tube = Picture("CreamTube", tray->transform(), {0, 0.1f, 0}, "makeup/cream_tube", 300,
-                             120, kOrder + 1);
-  auto *controller = AddTool(*tube, BookItemType::Tube, BookItemTypeMain::Tube, {3, 1.2f});
-  GameObject *hint = Picture("TubeHint", tray->transform(), {0.4f, -1.2f, 0},
-                             "gameplay/pointing_hand", 130, 162, kOrder + 2);
+  GameObject *tray =
+      ScreenPicture("TubeBox", screen, kTubeTray, "makeup/tube_tray", 360, 160, kScreenOrder);
+  GameObject *tube = ScreenPicture("CreamTube", tray->transform(), {0, 0.1f, 0},
+                                   "makeup/cream_tube", 300, 120, kScreenOrder + 1);
+  auto *controller = AddCleaningTool(*tube, BookItemType::Tube, BookItemTypeMain::Tube, {3, 1.2f});
+  GameObject *hint = ScreenPicture("TubeHint", tray->transform(), {0.4f, -1.2f, 0},
+                                   "gameplay/pointing_hand", 130, 162, kScreenOrder + 2);
   hint->SetActive(false);
   controller->myTubeHandIndicator = hint;
   opener.faceCreamTr = tube->transform();
@@ -72,12 +73,14 @@ game::TubeAndTissueDragController *AddTube(Transform *screen, game::MakeUpBook &
 // ---- the tissue ---------------------------------------------------------------------------------
 
 Transform *AddTissue(Transform *screen) {
-  GameObject *box = Picture("TissueBox", screen, kTissueBox, "makeup/tissue_box", 300, 200, kOrder);
-  GameObject *tissue =
-      Picture("Tissue", box->transform(), {0, 0.9f, 0}, "makeup/tissue", 160, 140, kOrder + 1);
-  auto *controller = AddTool(*tissue, BookItemType::Tissue, BookItemTypeMain::Tissue, {1.6f, 1.4f});
-  GameObject *sheet =
-      Picture("TissueSheet", tissue->transform(), {}, "makeup/tissue_sheet", 240, 220, kOrder + 2);
+  GameObject *box =
+      ScreenPicture("TissueBox", screen, kTissueBox, "makeup/tissue_box", 300, 200, kScreenOrder);
+  GameObject *tissue = ScreenPicture("Tissue", box->transform(), {0, 0.9f, 0}, "makeup/tissue", 160,
+                                     140, kScreenOrder + 1);
+  auto *controller =
+      AddCleaningTool(*tissue, BookItemType::Tissue, BookItemTypeMain::Tissue, {1.6f, 1.4f});
+  GameObject *sheet = ScreenPicture("TissueSheet", tissue->transform(), {}, "makeup/tissue_sheet",
+                                    240, 220, kScreenOrder + 2);
   auto *picture = sheet->GetComponent<engine::SpriteRenderer>();
   picture->SetColor(Color::White().WithAlpha(0));
   controller->tissueImg = picture;

@@ -21,19 +21,20 @@ namespace ui = engine::ui;
 using kit::AddImage;
 using kit::kStretch;
 
-constexpr kit::ArtFolder Art{"makeup"};
+constexpr kit::ArtFolder ChestArt{"makeup"};
 constexpr int kChestCanvasOrder = 40; // over the gameplay screen
 
-ui::RectDef At(Vec2 position, Vec2 size) {
+ui::RectDef ChestRect(Vec2 position, Vec2 size) {
   return {.anchoredPosition = position, .sizeDelta = size};
 }
 
-ui::CanvasGroup *Group(GameObject &object) { return object.AddComponent<ui::CanvasGroup>(); }
+ui::CanvasGroup *AddGroupTo(GameObject &object) { return object.AddComponent<ui::CanvasGroup>(); }
 
-GameObject *Locks(const char *name, Transform *parent, const char *art) {
+GameObject *AddLocks(const char *name, Transform *parent, const char *art) {
   GameObject *locks = ui::CreateUiObject(name, parent, kStretch);
   for (float x : {-300.0f, 300.0f})
-    AddImage("Padlock", locks->transform(), At({x, 260}, {160, 190}), Art(art, 160, 190));
+    AddImage("Padlock", locks->transform(), ChestRect({x, 260}, {160, 190}),
+             ChestArt(art, 160, 190));
   return locks;
 }
 
@@ -44,46 +45,47 @@ void AddRewardChest(game::TubeAndTissueDragController *tube) {
   GameObject *root = ui::CreateUiObject("RewardChest", canvas->transform(), kStretch);
   auto *chest = root->AddComponent<game::UnlockItemScript>();
   GameObject *panel = ui::CreateUiObject("ChestPanel", root->transform(), kStretch);
-  chest->mainCanvasGroup = Group(*panel);
+  chest->mainCanvasGroup = AddGroupTo(*panel);
   Transform *screen = panel->transform();
 
   ui::Image *dim = AddImage("Dim", screen, kStretch, nullptr, true);
   dim->SetColor(Color::FromBytes(70, 50, 90).WithAlpha(0.75f));
   chest->rotatingGlow =
-      AddImage("Glow", screen, At({0, 250}, {640, 640}), Art("glow", 640, 640))->transform();
-  kit::AddText("Title", screen, At({0, 700}, {900, 120}), "New makeup unlocked!", 64,
+      AddImage("Glow", screen, ChestRect({0, 250}, {640, 640}), ChestArt("glow", 640, 640))
+          ->transform();
+  kit::AddText("Title", screen, ChestRect({0, 700}, {900, 120}), "New makeup unlocked!", 64,
                Color::White(), true);
 
-  ui::Image *item = AddImage("UnlockedItem", screen, At({0, -170}, {300, 300}), nullptr);
+  ui::Image *item = AddImage("UnlockedItem", screen, ChestRect({0, -170}, {300, 300}), nullptr);
   item->preserveAspect = true;
   item->transform()->SetLocalScale({0.5f, 0.5f, 1});
   chest->unlockedItemTr = item->transform();
   chest->rewardItemUnlockedImgs.emplace_back(item);
   chest->unlockedItemTargetTr =
-      ui::CreateUiObject("ItemTarget", screen, At({0, 250}, {300, 300}))->transform();
+      ui::CreateUiObject("ItemTarget", screen, ChestRect({0, 250}, {300, 300}))->transform();
 
-  GameObject *box = ui::CreateUiObject("Box", screen, At({0, -260}, {440, 420}));
-  chest->boxTr = Group(*box);
-  ui::Image *inside =
-      AddImage("Inside", box->transform(), At({0, 60}, {420, 260}), Art("chest_inside", 420, 260));
-  chest->boxInsideLayer = Group(*inside->gameObject());
-  ui::Image *front =
-      AddImage("Front", box->transform(), At({0, -60}, {420, 220}), Art("chest_front", 420, 220));
-  chest->boxBaseFront = Group(*front->gameObject());
-  chest->boxLidTr =
-      AddImage("Lid", box->transform(), At({0, 130}, {440, 200}), Art("chest_lid", 440, 200))
-          ->transform();
+  GameObject *box = ui::CreateUiObject("Box", screen, ChestRect({0, -260}, {440, 420}));
+  chest->boxTr = AddGroupTo(*box);
+  ui::Image *inside = AddImage("Inside", box->transform(), ChestRect({0, 60}, {420, 260}),
+                               ChestArt("chest_inside", 420, 260));
+  chest->boxInsideLayer = AddGroupTo(*inside->gameObject());
+  ui::Image *front = AddImage("Front", box->transform(), ChestRect({0, -60}, {420, 220}),
+                              ChestArt("chest_front", 420, 220));
+  chest->boxBaseFront = AddGroupTo(*front->gameObject());
+  chest->boxLidTr = AddImage("Lid", box->transform(), ChestRect({0, 130}, {440, 200}),
+                             ChestArt("chest_lid", 440, 200))
+                        ->transform();
 
   GameObject *locked = ui::CreateUiObject("LockedPanel", screen, kStretch);
-  chest->lockedPanelHud = Group(*locked);
-  chest->closedLocks = Locks("ClosedLocks", locked->transform(), "padlock")->transform();
-  GameObject *opened = Locks("OpenedLocks", locked->transform(), "padlock_open");
+  chest->lockedPanelHud = AddGroupTo(*locked);
+  chest->closedLocks = AddLocks("ClosedLocks", locked->transform(), "padlock")->transform();
+  GameObject *opened = AddLocks("OpenedLocks", locked->transform(), "padlock_open");
   opened->SetActive(false);
   chest->openedLocks = opened->transform();
 
-  ui::Text *tap = kit::AddText("TapToContinue", screen, At({0, -700}, {800, 110}),
+  ui::Text *tap = kit::AddText("TapToContinue", screen, ChestRect({0, -700}, {800, 110}),
                                "Tap to continue", 54, Color::White(), true);
-  chest->tapToContinueText = Group(*tap->gameObject());
+  chest->tapToContinueText = AddGroupTo(*tap->gameObject());
 
   ui::Image *catcher = AddImage("ChestButton", screen, kStretch, nullptr, true);
   catcher->SetColor(Color::Clear());

@@ -23,7 +23,6 @@ using Monetization::Runtime::MonetizationServices;
 namespace tween = engine::tween;
 namespace level = MakeUpLevel;
 
-HandDragManager *Hand() { return HandDragManager::instance.get(); }
 } // namespace
 
 // ---- life cycle ---------------------------------------------------------------------------------
@@ -106,9 +105,9 @@ void EyeItemDragController::OnPointerDown(engine::Vec2) {
   }
   Invoke("CanDrag", 0.1f, [this] {
     checkIfDragged = false;
-    if (HandDragManager *hand = Hand()) hand->HandHoldAnim();
+    if (HandDragManager *hand = level::DragHand()) hand->HandHoldAnim();
   });
-  if (HandDragManager *hand = Hand())
+  if (HandDragManager *hand = level::DragHand())
     hand->HandIn(initialPosition + kHandOffset, [self = engine::Ref<EyeItemDragController>(this)] {
       EyeItemDragController *item = self.get();
       if (!item) return;
@@ -117,7 +116,7 @@ void EyeItemDragController::OnPointerDown(engine::Vec2) {
       tween::Scale(item->transform(), Vec3{kLiftedScale, kLiftedScale, 1},
                    level::SfxLength(&GameSoundSFX::ItemDropSound))
           .SetEase(Ease::Linear);
-      if (HandDragManager *h = Hand()) h->ScaleUp();
+      if (HandDragManager *h = level::DragHand()) h->ScaleUp();
       item->checkIfDragged = false;
     });
 }
@@ -131,7 +130,7 @@ void EyeItemDragController::OnDrag(engine::Vec2 screen) {
   if (!checkIfDragged) {
     tween::Kill(transform());
     tween::Scale(transform(), Vec3{kLiftedScale, kLiftedScale, 1}, 0.2f).SetEase(Ease::Linear);
-    if (HandDragManager *hand = Hand()) hand->ScaleUp();
+    if (HandDragManager *hand = level::DragHand()) hand->ScaleUp();
     checkIfDragged = true;
     isDragging = true;
   } else if (!isDragging) {
@@ -139,7 +138,7 @@ void EyeItemDragController::OnDrag(engine::Vec2 screen) {
   }
   dragTween.Kill();
   dragTween = tween::Move(transform(), point, 0.1f).SetEase(Ease::Linear);
-  if (HandDragManager *hand = Hand()) {
+  if (HandDragManager *hand = level::DragHand()) {
     const Vec3 grip = point + kHandOffset;
     hand->FollowItemWithLerp(grip.x, grip.y, grip.z, 0.1f);
   }
@@ -156,13 +155,13 @@ void EyeItemDragController::OnPointerUp(engine::Vec2 screen) {
   else
     PlaceItemBack();
   isDragging = false;
-  if (HandDragManager *hand = Hand()) hand->ScaleDown();
+  if (HandDragManager *hand = level::DragHand()) hand->ScaleDown();
 }
 
 // ---- placing ------------------------------------------------------------------------------------
 
 void EyeItemDragController::PlaceOnTheDoll(engine::Vec2 screen) {
-  if (HandDragManager *hand = Hand()) tween::Kill(hand->transform());
+  if (HandDragManager *hand = level::DragHand()) tween::Kill(hand->transform());
   if (engine::Transform *face = myTargetItem.get()) level::ShowParticles(face->position());
   Invoke("PlaceItemToTheCharacter", 0.15f, [this] { PlaceItemToTheCharacter(); });
   engine::Transform *layer = myEyeItemTarget.get();
@@ -171,7 +170,7 @@ void EyeItemDragController::PlaceOnTheDoll(engine::Vec2 screen) {
   level::PlaySfx(&GameSoundSFX::ItemApplySound);
   const Vec3 home = layer->position();
   const Vec3 scale = layer->localScale();
-  if (HandDragManager *hand = Hand()) {
+  if (HandDragManager *hand = level::DragHand()) {
     const Vec3 grip = home + kHandOffset;
     hand->FollowItemWithLerp(grip.x, grip.y, hand->transform()->position().z, 0.25f);
   }
@@ -183,7 +182,7 @@ void EyeItemDragController::PlaceOnTheDoll(engine::Vec2 screen) {
   layer->SetPosition({pointer.x, pointer.y, 0});
   const engine::Ref<engine::Transform> layerRef(layer);
   tween::Move(layer, home, 0.25f).SetEase(Ease::Linear).OnComplete([layerRef, home] {
-    if (HandDragManager *hand = Hand()) hand->HandReleaseAnim();
+    if (HandDragManager *hand = level::DragHand()) hand->HandReleaseAnim();
     if (layerRef) layerRef->SetPosition(home);
   });
   tween::Scale(layer, scale, 0.25f).SetEase(Ease::Linear).OnComplete([layerRef, scale] {
@@ -203,7 +202,7 @@ void EyeItemDragController::PlaceItemToTheCharacter() {
       GamePrefs::Get(PrefKeys::TimerAdsTestPrefVal) == 0)
     Invoke("ShowTimerAdOnTest", 0.45f, [this] { ShowTimerAdOnTest(); });
   PlaceBackToBook();
-  if (HandDragManager *hand = Hand()) hand->HandOut(0.55f);
+  if (HandDragManager *hand = level::DragHand()) hand->HandOut(0.55f);
 }
 
 void EyeItemDragController::ShowTimerAdOnTest() {
@@ -235,13 +234,7 @@ void EyeItemDragController::PlaceItemBack() {
         item->ReleaseBusy();
         item->Lift(false);
       });
-  if (HandDragManager *hand = Hand())
-    hand->HandIn(initialPosition + kHandOffset, [] {
-      if (HandDragManager *h = Hand()) {
-        h->HandReleaseAnim();
-        h->HandOut(0.25f);
-      }
-    });
+  level::DragHandReturns(initialPosition + kHandOffset);
 }
 
 } // namespace game

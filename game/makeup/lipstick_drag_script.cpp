@@ -17,8 +17,6 @@ using engine::Vec3;
 namespace tween = engine::tween;
 namespace level = MakeUpLevel;
 
-HandDragManager *Hand() { return HandDragManager::instance.get(); }
-
 engine::Transform *BookHint() {
   Book::Pages *pages = Book::Pages::instance.get();
   return pages ? pages->tutorialIndicatorTr.get() : nullptr;
@@ -119,13 +117,13 @@ void LipstickDragScript::OnPointerDown(engine::Vec2) {
     initialPosition = transform()->position();
   }
   Invoke("CanDrag", 0.1f, [this] { CanDrag(); });
-  HandDragManager *hand = Hand();
+  HandDragManager *hand = level::DragHand();
   if (!hand) return;
   hand->HandIn(initialPosition + offset, [self = engine::Ref<LipstickDragScript>(this)] {
     if (!self) return;
     self->ShowHint(false);
     level::PlaySfx(&GameSoundSFX::ItemDropSound);
-    if (HandDragManager *h = Hand()) h->ScaleUp();
+    if (HandDragManager *h = level::DragHand()) h->ScaleUp();
     self->checkIfDragged = false;
     tween::Kill(self->transform());
   });
@@ -133,7 +131,7 @@ void LipstickDragScript::OnPointerDown(engine::Vec2) {
 
 void LipstickDragScript::CanDrag() {
   checkIfDragged = false;
-  if (HandDragManager *hand = Hand()) hand->HandHoldAnim();
+  if (HandDragManager *hand = level::DragHand()) hand->HandHoldAnim();
 }
 
 // ---- drag ---------------------------------------------------------------------------------------
@@ -152,7 +150,7 @@ void LipstickDragScript::OnDrag(engine::Vec2 screen) {
   }
   dragTween.Kill();
   dragTween = tween::Move(transform(), point, 0.1f).SetEase(Ease::Linear);
-  if (HandDragManager *hand = Hand())
+  if (HandDragManager *hand = level::DragHand())
     hand->FollowItemWithLerp(point.x + offset.x, point.y + offset.y, point.z + offset.z, 0.1f);
 }
 
@@ -178,7 +176,7 @@ void LipstickDragScript::OnPointerUp(engine::Vec2) {
     });
   }
   isDragging = false;
-  if (HandDragManager *hand = Hand()) hand->ScaleDown();
+  if (HandDragManager *hand = level::DragHand()) hand->ScaleDown();
 }
 
 // ---- rub ----------------------------------------------------------------------------------------
@@ -218,13 +216,7 @@ void LipstickDragScript::PlaceItemBack(std::function<void()> onComplete) {
             lipstick->Lift(false);
             AppConstants.canFlipBook = true;
           });
-  if (HandDragManager *hand = Hand())
-    hand->HandIn(initialPosition + offset, [] {
-      if (HandDragManager *h = Hand()) {
-        h->HandReleaseAnim();
-        h->HandOut(0.25f);
-      }
-    });
+  level::DragHandReturns(initialPosition + offset);
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "game/book/book_hubs.h"
 #include "game/book/doll/model_script.h"
 #include "game/book/hands/hand_drag_manager.h"
+#include "game/book/hands/make_up_mode_hand.h"
 #include "game/book/sticker_drop.h"
 #include "game/book/sticker_helpers.h"
 #include "game/state/analytics_names.h"
@@ -19,6 +20,19 @@
 namespace game::MakeUpLevel {
 
 using Monetization::Runtime::MonetizationServices;
+
+HandDragManager *DragHand() { return HandDragManager::instance.get(); }
+MakeUpModeHand *CreamHand() { return MakeUpModeHand::instance.get(); }
+
+void DragHandReturns(engine::Vec3 grip) {
+  if (HandDragManager *hand = DragHand())
+    hand->HandIn(grip, [] {
+      if (HandDragManager *h = DragHand()) {
+        h->HandReleaseAnim();
+        h->HandOut(0.25f);
+      }
+    });
+}
 
 ModelScript *Doll() {
   if (ModelScript *story = sticker::StoryDoll()) return story;
@@ -138,7 +152,7 @@ engine::Routine RubWithHand(HandRub rub) {
   const auto moveBoth = [&rub](engine::Vec3 to, float seconds) {
     rub.dragTween->Kill();
     *rub.dragTween = engine::tween::Move(rub.tool, to, seconds).SetEase(engine::Ease::Linear);
-    if (HandDragManager *hand = HandDragManager::instance.get()) {
+    if (HandDragManager *hand = DragHand()) {
       const engine::Vec3 grip = to + rub.handOffset;
       hand->FollowItemWithLerp(grip.x, grip.y, grip.z, seconds);
     }

@@ -19,9 +19,18 @@ class Transform;
 
 namespace game {
 
+class HandDragManager;
+class MakeUpModeHand;
 class ModelScript;
 
 namespace MakeUpLevel {
+
+// The hands: the drag hand (brushes, lipsticks, eye stickers) and the makeup screen's hand (the
+// tube and the tissue); null when the scene has none.
+HandDragManager *DragHand();
+MakeUpModeHand *CreamHand();
+// The drag hand goes to `grip`, lets go and leaves.
+void DragHandReturns(engine::Vec3 grip);
 
 // The doll of the story controller, else of the battle controller; null without either.
 ModelScript *Doll();

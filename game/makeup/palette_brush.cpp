@@ -23,14 +23,12 @@ using engine::Vec3;
 namespace tween = engine::tween;
 namespace level = MakeUpLevel;
 
-HandDragManager *Hand() { return HandDragManager::instance.get(); }
+constexpr float kBrushLiftedScale = 1.1f;
+constexpr float kBrushLoadSeconds = 2; // the sway on the swatch
+constexpr float kBrushApplyDelay = 1;  // from the drop to the colour going on
+constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr float kLiftedScale = 1.1f;
-constexpr float kLoadSeconds = 2; // the sway on the swatch
-constexpr float kApplyDelay = 1;  // from the drop to the colour going on
-constexpr float pi = std::numbers::pi_v<float>;
-
-engine::Tween ColorTo(engine::SpriteRenderer *target, engine::Color to, float duration) {
+engine::Tween TintTipTo(engine::SpriteRenderer *target, engine::Color to, float duration) {
   return tween::To(
       engine::Ref<engine::Object>(target), [target] { return target->color(); },
       [target](engine::Color c) { target->SetColor(c); }, to, duration);
@@ -81,9 +79,9 @@ void PaletteBrush::ChooseColor(Vec3 swatch, engine::Color color, engine::SpriteP
   targetItemColor = color;
   targetSprite = std::move(targetSpr);
   Invoke("HandHoldAnim", 0.1f, [] {
-    if (HandDragManager *hand = Hand()) hand->HandHoldAnim();
+    if (HandDragManager *hand = level::DragHand()) hand->HandHoldAnim();
   });
-  HandDragManager *hand = Hand();
+  HandDragManager *hand = level::DragHand();
   if (!hand) {
     StartCoroutine(LoadTip(swatch));
     return;
@@ -95,22 +93,22 @@ void PaletteBrush::ChooseColor(Vec3 swatch, engine::Color color, engine::SpriteP
 
 engine::Routine PaletteBrush::LoadTip(Vec3 swatch) {
   Lift(true);
-  if (HandDragManager *hand = Hand()) hand->ScaleUp();
-  co_await tween::Scale(transform(), Vec3{kLiftedScale, kLiftedScale, 1}, 0.2f)
+  if (HandDragManager *hand = level::DragHand()) hand->ScaleUp();
+  co_await tween::Scale(transform(), Vec3{kBrushLiftedScale, kBrushLiftedScale, 1}, 0.2f)
       .SetEase(Ease::Linear)
       .WaitForCompletion();
   if (engine::SpriteRenderer *tip = myTipColor.get())
     tip->SetColor(engine::Color::White().WithAlpha(0));
   const float below = Rules().belowSwatch;
   const Vec3 onSwatch{swatch.x, swatch.y - below, swatch.z};
-  if (HandDragManager *hand = Hand())
+  if (HandDragManager *hand = level::DragHand())
     hand->FollowItemWithLerp(onSwatch.x + offset.x, onSwatch.y + offset.y, onSwatch.z + offset.z,
                              0.5f);
   co_await tween::Move(transform(), onSwatch, 0.5f).SetEase(Ease::Linear).WaitForCompletion();
-  if (HandDragManager *hand = Hand()) hand->ScaleDown();
+  if (HandDragManager *hand = level::DragHand()) hand->ScaleDown();
   co_await tween::Scale(transform(), 1.0f, 0.2f).SetEase(Ease::Linear).WaitForCompletion();
   if (engine::SpriteRenderer *tip = myTipColor.get())
-    ColorTo(tip, targetItemColor, 2)
+    TintTipTo(tip, targetItemColor, 2)
         .SetDelay(0.5f)
         .OnComplete([self = engine::Ref<PaletteBrush>(this)] {
           if (PaletteBrush *brush = self.get())
@@ -122,15 +120,15 @@ engine::Routine PaletteBrush::LoadTip(Vec3 swatch) {
   bool first = true;
   while (true) {
     const auto t = static_cast<float>(engine::Time::time() - start);
-    if (t >= kLoadSeconds) break;
-    const float x = 0.3f * amplitude_X * std::sin(frequency_X * pi * t);
-    const float y = first ? amplitude_Y * std::sin(frequency_Y * pi * t) - below
-                          : amplitude_Y - 0.45f * std::sin(frequency_Y + 0.2f * pi * t) - below;
+    if (t >= kBrushLoadSeconds) break;
+    const float x = 0.3f * amplitude_X * std::sin(frequency_X * kPi * t);
+    const float y = first ? amplitude_Y * std::sin(frequency_Y * kPi * t) - below
+                          : amplitude_Y - 0.45f * std::sin(frequency_Y + 0.2f * kPi * t) - below;
     first = false;
     const Vec3 to{swatch.x + x, swatch.y + y, swatch.z};
     dragTween.Kill();
     dragTween = tween::Move(transform(), to, 0.1f).SetEase(Ease::Linear);
-    if (HandDragManager *hand = Hand())
+    if (HandDragManager *hand = level::DragHand())
       hand->FollowItemWithLerp(to.x + offset.x, to.y + offset.y, to.z + offset.z, 0.1f);
     co_await engine::WaitFrame();
   }
@@ -140,14 +138,14 @@ engine::Routine PaletteBrush::LoadTip(Vec3 swatch) {
 // ---- hanging in the air -------------------------------------------------------------------------
 
 void PaletteBrush::PlaceItemInAir(bool handOut, std::function<void()> onComplete) {
-  if (HandDragManager *hand = Hand()) hand->ScaleUp();
+  if (HandDragManager *hand = level::DragHand()) hand->ScaleUp();
   level::PlaySfx(&GameSoundSFX::ItemDropSound);
   tween::Scale(transform(), 1.0f, level::SfxLength(&GameSoundSFX::ItemDropSound));
   dragTween.Kill();
   const Vec3 inAir = initialLocalPosition + placeInAirOffset;
   engine::Transform *page = transform()->parent();
   const Vec3 inAirWorld = page ? page->TransformPoint(inAir) : inAir;
-  if (HandDragManager *hand = Hand()) hand->HandIn(inAirWorld + offset);
+  if (HandDragManager *hand = level::DragHand()) hand->HandIn(inAirWorld + offset);
   tween::LocalMove(transform(), inAir, 0.2f)
       .SetEase(Ease::Linear)
       .OnComplete(
@@ -160,7 +158,7 @@ void PaletteBrush::PlaceItemInAir(bool handOut, std::function<void()> onComplete
             if (!brush->Rules().keepsLiftedInAir) brush->ResetMaterial();
             if (!handOut) return;
             AppConstants.canFlipBook = true;
-            if (HandDragManager *hand = Hand()) {
+            if (HandDragManager *hand = level::DragHand()) {
               hand->HandReleaseAnim();
               hand->HandOut(0.25f);
             }
@@ -178,17 +176,17 @@ void PaletteBrush::OnPointerDown(engine::Vec2) {
   AppConstants.canFlipBook = false;
   Invoke("CanDrag", 0.1f, [this] {
     checkIfDragged = false;
-    if (HandDragManager *hand = Hand()) hand->HandHoldAnim();
+    if (HandDragManager *hand = level::DragHand()) hand->HandHoldAnim();
   });
-  if (HandDragManager *hand = Hand())
+  if (HandDragManager *hand = level::DragHand())
     hand->HandIn(transform()->position() + offset, [self = engine::Ref<PaletteBrush>(this)] {
       PaletteBrush *brush = self.get();
       if (!brush) return;
       level::PlaySfx(&GameSoundSFX::ItemDropSound);
-      tween::Scale(brush->transform(), Vec3{kLiftedScale, kLiftedScale, 1},
+      tween::Scale(brush->transform(), Vec3{kBrushLiftedScale, kBrushLiftedScale, 1},
                    level::SfxLength(&GameSoundSFX::ItemDropSound))
           .SetEase(Ease::Linear);
-      if (HandDragManager *h = Hand()) h->ScaleUp();
+      if (HandDragManager *h = level::DragHand()) h->ScaleUp();
     });
 }
 
@@ -204,7 +202,7 @@ void PaletteBrush::OnDrag(engine::Vec2 screen) {
   if (!isDragging) return;
   dragTween.Kill();
   dragTween = tween::Move(transform(), point, 0.1f).SetEase(Ease::Linear);
-  if (HandDragManager *hand = Hand())
+  if (HandDragManager *hand = level::DragHand())
     hand->FollowItemWithLerp(point.x + offset.x, point.y + offset.y, point.z + offset.z, 0.1f);
 }
 
@@ -213,7 +211,7 @@ void PaletteBrush::OnPointerUp(engine::Vec2) {
   pressed_ = false;
   if (level::IsDroppedOn(*transform(), myTargetItem.get(), level::kToolDropRadius)) {
     TakeBusy(Rules().tool);
-    Invoke("Apply", kApplyDelay, [this] { Apply(true); });
+    Invoke("Apply", kBrushApplyDelay, [this] { Apply(true); });
     if (Rules().appliesAtOnce)
       Apply(false);
     else
@@ -225,7 +223,7 @@ void PaletteBrush::OnPointerUp(engine::Vec2) {
   isDragging = false;
   tween::Scale(transform(), 1.0f, 0.2f)
       .SetEase(Rules().appliesAtOnce ? Ease::Linear : Ease::OutQuad);
-  if (HandDragManager *hand = Hand()) hand->ScaleDown();
+  if (HandDragManager *hand = level::DragHand()) hand->ScaleDown();
 }
 
 // The eye shade goes on with the colour at the drop and with its picture a second later; the
@@ -266,7 +264,7 @@ void PaletteBrush::Settle(bool handOut, float flipDelay, std::function<void()> o
 
 void PaletteBrush::PlaceItemBack(bool handOut, std::function<void()> onComplete) {
   SetIdle(false);
-  if (HandDragManager *hand = Hand()) hand->ScaleUp();
+  if (HandDragManager *hand = level::DragHand()) hand->ScaleUp();
   level::PlaySfx(&GameSoundSFX::ItemDropSound);
   tween::Scale(transform(), 1.0f, level::SfxLength(&GameSoundSFX::ItemDropSound));
   dragTween.Kill();
@@ -278,10 +276,10 @@ void PaletteBrush::PlaceItemBack(bool handOut, std::function<void()> onComplete)
             if (PaletteBrush *brush = self.get())
               brush->Settle(handOut, brush->Rules().flipDelayAfterPut, onComplete);
           });
-  HandDragManager *hand = Hand();
+  HandDragManager *hand = level::DragHand();
   if (!hand) return;
   hand->HandIn(RestGrip(), [handOut] {
-    HandDragManager *h = Hand();
+    HandDragManager *h = level::DragHand();
     if (!h || !handOut) return;
     h->HandReleaseAnim();
     h->HandOut(0.25f);
@@ -290,7 +288,7 @@ void PaletteBrush::PlaceItemBack(bool handOut, std::function<void()> onComplete)
 
 void PaletteBrush::PlaceItemBackAuto(bool, std::function<void()> onComplete) {
   SetIdle(false);
-  if (HandDragManager *hand = Hand()) hand->ScaleUp();
+  if (HandDragManager *hand = level::DragHand()) hand->ScaleUp();
   level::PlaySfx(&GameSoundSFX::ItemDropSound);
   tween::Scale(transform(), 1.0f, level::SfxLength(&GameSoundSFX::ItemDropSound));
   dragTween.Kill();

@@ -23,10 +23,8 @@ using engine::Vec3;
 namespace tween = engine::tween;
 namespace level = MakeUpLevel;
 
-MakeUpModeHand *Hand() { return MakeUpModeHand::instance.get(); }
-
-constexpr float kHeldScale = 1.2f;
-constexpr float kIndicatorDelay = 1.5f;
+constexpr float kTubeHeldScale = 1.2f;
+constexpr float kTubeHintDelay = 1.5f;
 } // namespace
 
 // ---- creation -----------------------------------------------------------------------------------
@@ -40,7 +38,7 @@ void TubeAndTissueDragController::Start() {
   if (levelNum >= 3 && levelNum <= 5)
     HideHandIndicator();
   else
-    Invoke("ShowIndicator", kIndicatorDelay, [this] { ShowIndicator(); });
+    Invoke("ShowIndicator", kTubeHintDelay, [this] { ShowIndicator(); });
 }
 
 void TubeAndTissueDragController::OnDisable() {
@@ -79,7 +77,7 @@ void TubeAndTissueDragController::OnPointerDown(engine::Vec2) {
     CancelInvoke("ShowIndicator");
     HideHandIndicator();
   }
-  MakeUpModeHand *hand = Hand();
+  MakeUpModeHand *hand = level::CreamHand();
   if (!hand) {
     checkIfDragged = false;
     return;
@@ -89,10 +87,10 @@ void TubeAndTissueDragController::OnPointerDown(engine::Vec2) {
     if (!self) return;
     level::PlaySfx(&GameSoundSFX::ItemDropSound);
     tween::Kill(self->transform());
-    tween::Scale(self->transform(), Vec3{kHeldScale, kHeldScale, 1},
+    tween::Scale(self->transform(), Vec3{kTubeHeldScale, kTubeHeldScale, 1},
                  level::SfxLength(&GameSoundSFX::ItemDropSound))
         .SetEase(Ease::Linear);
-    if (MakeUpModeHand *h = Hand()) h->ScaleUp();
+    if (MakeUpModeHand *h = level::CreamHand()) h->ScaleUp();
     self->checkIfDragged = false;
   });
   hand->Invoke("HandHoldAnim", 0.1f, [hand] { hand->HandHoldAnim(); });
@@ -114,7 +112,7 @@ void TubeAndTissueDragController::OnDrag(engine::Vec2 screen) {
   }
   dragTween.Kill();
   dragTween = tween::Move(transform(), point, 0.1f).SetEase(Ease::Linear);
-  if (MakeUpModeHand *hand = Hand()) hand->FollowItemWithLerp(point.x, point.y);
+  if (MakeUpModeHand *hand = level::CreamHand()) hand->FollowItemWithLerp(point.x, point.y);
 }
 
 // ---- release ------------------------------------------------------------------------------------
@@ -144,12 +142,12 @@ void TubeAndTissueDragController::OnPointerUp(engine::Vec2) {
     PlaceItemBack({});
   }
   if (!CloseIndicator)
-    Invoke("ShowIndicator", kIndicatorDelay, [this] { ShowIndicator(); });
+    Invoke("ShowIndicator", kTubeHintDelay, [this] { ShowIndicator(); });
   else
     HideHandIndicator();
   isDragging = false;
   tween::Scale(transform(), 1.0f, 0.25f);
-  if (MakeUpModeHand *hand = Hand()) hand->ScaleDown();
+  if (MakeUpModeHand *hand = level::CreamHand()) hand->ScaleDown();
 }
 
 // ---- applying the tube --------------------------------------------------------------------------
@@ -218,7 +216,7 @@ engine::Routine TubeAndTissueDragController::Rub(std::function<void()> onComplet
   Vec3 at = target() + offset();
   dragTween.Kill();
   tween::Move(transform(), {at.x, at.y, depth}, 0.5f).SetEase(Ease::Linear);
-  if (MakeUpModeHand *hand = Hand()) {
+  if (MakeUpModeHand *hand = level::CreamHand()) {
     hand->makeUpHandDrag.Kill();
     tween::Move(hand->transform(), {at.x, at.y, hand->transform()->position().z}, 0.5f)
         .SetEase(Ease::Linear);
@@ -230,7 +228,7 @@ engine::Routine TubeAndTissueDragController::Rub(std::function<void()> onComplet
     at = target() + offset();
     tween::Kill(transform());
     transform()->SetPosition({at.x, at.y, depth});
-    if (MakeUpModeHand *hand = Hand()) {
+    if (MakeUpModeHand *hand = level::CreamHand()) {
       tween::Kill(hand->transform());
       hand->FollowItem(at.x, at.y, 0);
     }
@@ -257,9 +255,9 @@ void TubeAndTissueDragController::PlaceItemBack(std::function<void()> onComplete
         tool->ReleaseBusy();
         tool->Invoke("ActivePageFlipping", 1, [tool] { tool->ActivePageFlipping(); });
       });
-  if (MakeUpModeHand *hand = Hand())
+  if (MakeUpModeHand *hand = level::CreamHand())
     hand->HandIn(initialPosition, [] {
-      if (MakeUpModeHand *h = Hand()) {
+      if (MakeUpModeHand *h = level::CreamHand()) {
         h->HandReleaseAnim();
         h->HandMoveOutwithDelay(0.1f);
       }

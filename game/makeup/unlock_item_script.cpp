@@ -15,12 +15,12 @@ using engine::Vec3;
 namespace tween = engine::tween;
 namespace level = MakeUpLevel;
 
-engine::Tween Fade(engine::ui::CanvasGroup *group, float alpha, float duration) {
+engine::Tween FadeGroup(engine::ui::CanvasGroup *group, float alpha, float duration) {
   return tween::To(
       engine::Ref<engine::Object>(group), [group] { return group->alpha; },
       [group](float a) { group->alpha = a; }, alpha, duration);
 }
-void Show(const engine::Ref<engine::Transform> &tr, bool shown) {
+void SetShown(const engine::Ref<engine::Transform> &tr, bool shown) {
   if (tr) tr->gameObject()->SetActive(shown);
 }
 } // namespace
@@ -82,11 +82,13 @@ void UnlockItemScript::OnDressUpCompleted() {
   const float duration = std::max(screenShowDuration, 0.01f);
   tween::Scale(screen, Vec3{1, 1, 1}, duration).SetEase(Ease::Linear);
   if (engine::ui::CanvasGroup *main = mainCanvasGroup.get())
-    Fade(main, 1, duration).SetDelay(1.2f).OnComplete([self = engine::Ref<UnlockItemScript>(this)] {
-      level::PlaySfx(&GameSoundSFX::RewardUnlocked);
-      GameManager::OnTaskUpdated.Raise();
-      if (self) self->Open();
-    });
+    FadeGroup(main, 1, duration)
+        .SetDelay(1.2f)
+        .OnComplete([self = engine::Ref<UnlockItemScript>(this)] {
+          level::PlaySfx(&GameSoundSFX::RewardUnlocked);
+          GameManager::OnTaskUpdated.Raise();
+          if (self) self->Open();
+        });
 }
 
 // ---- opening ------------------------------------------------------------------------------------
@@ -103,10 +105,10 @@ void UnlockItemScript::Open() {
   clickedOnChestPanel = true;
   if (engine::ui::CanvasGroup *box = boxTr.get()) {
     box->gameObject()->SetActive(true);
-    Fade(box, 0.36f, 1);
+    FadeGroup(box, 0.36f, 1);
   }
-  Show(boxLidTr, false);
-  Show(rotatingGlow, false);
+  SetShown(boxLidTr, false);
+  SetShown(rotatingGlow, false);
   engine::Transform *item = unlockedItemTr.get();
   engine::Transform *target = unlockedItemTargetTr.get();
   if (!item || !target) return;
@@ -117,7 +119,7 @@ void UnlockItemScript::Open() {
       .Append(tween::Scale(item, targetScale * 1.5f, 2).SetEase(Ease::InOutQuint))
       .Join(tween::LocalMove(item, {0, 0, 0}, 2).SetEase(Ease::InOutQuint));
   for (auto *layer : {boxBaseFront.get(), boxInsideLayer.get()})
-    if (layer) Fade(layer, 0, 1).SetDelay(0.5f);
+    if (layer) FadeGroup(layer, 0, 1).SetDelay(0.5f);
   Invoke("UnlockLocks", 2.5f, [this] { UnlockLocks(); });
 }
 
@@ -125,21 +127,21 @@ void UnlockItemScript::Open() {
 
 void UnlockItemScript::UnlockLocks() {
   level::PlaySfx(&GameSoundSFX::lockOpen);
-  Show(openedLocks, true);
-  Show(closedLocks, false);
+  SetShown(openedLocks, true);
+  SetShown(closedLocks, false);
   engine::ui::CanvasGroup *panel = lockedPanelHud.get();
   engine::ui::CanvasGroup *text = tapToContinueText.get();
   const auto shownText = [self = engine::Ref<UnlockItemScript>(this), text] {
     if (!self) return;
     if (text)
-      Fade(text, 1, 1).OnComplete([self] {
+      FadeGroup(text, 1, 1).OnComplete([self] {
         if (self) self->IsOpenedChest = true;
       });
     else
       self->IsOpenedChest = true;
   };
   if (panel)
-    Fade(panel, 0, 1).SetDelay(0.5f).OnComplete(shownText);
+    FadeGroup(panel, 0, 1).SetDelay(0.5f).OnComplete(shownText);
   else
     shownText();
 }
@@ -150,7 +152,7 @@ void UnlockItemScript::Close() {
   if (!IsOpenedChest || isClickedContinueAlready) return;
   isClickedContinueAlready = true;
   level::PlaySfx(&GameSoundSFX::NextBtn);
-  if (engine::ui::CanvasGroup *text = tapToContinueText.get()) Fade(text, 0, 0.5f);
+  if (engine::ui::CanvasGroup *text = tapToContinueText.get()) FadeGroup(text, 0, 0.5f);
   const auto closed = [self = engine::Ref<UnlockItemScript>(this)] {
     UnlockItemScript *chest = self.get();
     if (!chest) return;
@@ -159,7 +161,7 @@ void UnlockItemScript::Close() {
     if (engine::Transform *screen = chest->Screen()) screen->gameObject()->SetActive(false);
   };
   if (engine::ui::CanvasGroup *main = mainCanvasGroup.get())
-    Fade(main, 0, 1).OnComplete(closed);
+    FadeGroup(main, 0, 1).OnComplete(closed);
   else
     closed();
 }
