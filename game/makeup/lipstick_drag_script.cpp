@@ -152,14 +152,21 @@ void LipstickDragScript::OnDrag(engine::Vec2 screen) {
   dragTween = tween::Move(transform(), point, 0.1f).SetEase(Ease::Linear);
   if (HandDragManager *hand = level::DragHand())
     hand->FollowItemWithLerp(point.x + offset.x, point.y + offset.y, point.z + offset.z, 0.1f);
+  if (FingerRubDone(myTargetItem.get(), kBelowLips, point.x, amplitude_X)) Release(true);
 }
 
 // ---- release ------------------------------------------------------------------------------------
 
 void LipstickDragScript::OnPointerUp(engine::Vec2) {
   if (!pressed_ || Blocked()) return;
+  Release(false);
+}
+
+void LipstickDragScript::Release(bool fingerRubbed) {
   pressed_ = false;
-  if (level::IsDroppedOn(*transform(), myTargetItem.get(), level::kToolDropRadius)) {
+  ForgetFingerRub();
+  if (fingerRubbed ||
+      level::IsDroppedOn(*transform(), myTargetItem.get(), level::kToolDropRadius)) {
     TakeBusy(MakeUpTool::Lipstick);
     if (BookHint()) {
       ShowHint(false);
@@ -167,7 +174,7 @@ void LipstickDragScript::OnPointerUp(engine::Vec2) {
     }
     if (ModelScript *doll = level::Doll())
       doll->ApplyMakeUp(bookItemType, bookItemTypeMain, targetItemColor, myItemIndex, targetSprite);
-    StartCoroutine(Rub());
+    StartCoroutine(Rub(fingerRubbed));
   } else {
     PlaceItemBack([self = engine::Ref<LipstickDragScript>(this)] {
       if (LipstickDragScript *lipstick = self.get())
@@ -181,14 +188,15 @@ void LipstickDragScript::OnPointerUp(engine::Vec2) {
 
 // ---- rub ----------------------------------------------------------------------------------------
 
-engine::Routine LipstickDragScript::Rub() {
-  co_await level::RubWithHand({.tool = transform(),
-                               .target = &myTargetItem,
-                               .amplitude = {amplitude_X, amplitude_Y},
-                               .frequency = {frequency_X, frequency_Y},
-                               .below = kBelowLips,
-                               .handOffset = offset,
-                               .dragTween = &dragTween});
+engine::Routine LipstickDragScript::Rub(bool fingerRubbed) {
+  if (!fingerRubbed)
+    co_await level::RubWithHand({.tool = transform(),
+                                 .target = &myTargetItem,
+                                 .amplitude = {amplitude_X, amplitude_Y},
+                                 .frequency = {frequency_X, frequency_Y},
+                                 .below = kBelowLips,
+                                 .handOffset = offset,
+                                 .dragTween = &dragTween});
   level::PlaySfx(&GameSoundSFX::ItemApplySound);
   PlaceItemBack([self = engine::Ref<LipstickDragScript>(this)] {
     LipstickDragScript *lipstick = self.get();

@@ -82,7 +82,8 @@ protected:
 private:
   bool Blocked() const; // a page turns, or a tool works
   void ShowHint(bool shown);
-  engine::Routine Rub();
+  void Release(bool fingerRubbed);
+  engine::Routine Rub(bool fingerRubbed); // by itself, unless the finger has rubbed already
   void MoveCap(engine::Vec3 position, engine::Vec3 rotation, bool opening);
 
   bool started_ = false; // the cap's poses are known

@@ -174,9 +174,12 @@ bool PointerToWorld(engine::Vec2 screen, float depth, engine::Vec3 &world) {
 }
 
 bool IsDroppedOn(const engine::Transform &tool, const engine::Transform *target, float radius) {
+  return IsDroppedOn(tool.position(), target, radius);
+}
+
+bool IsDroppedOn(engine::Vec3 point, const engine::Transform *target, float radius) {
   const engine::Camera *camera = engine::Camera::main();
-  return camera && target &&
-         IsDroppedOnTarget(*camera, tool.position(), target->position(), radius);
+  return camera && target && IsDroppedOnTarget(*camera, point, target->position(), radius);
 }
 
 } // namespace game::MakeUpLevel

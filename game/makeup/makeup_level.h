@@ -81,6 +81,7 @@ engine::Routine RubWithHand(HandRub rub);
 bool PointerToWorld(engine::Vec2 screen, float depth, engine::Vec3 &world);
 // The drop test of the makeup tools (see sticker_drop.h); false without a camera or target.
 bool IsDroppedOn(const engine::Transform &tool, const engine::Transform *target, float radius);
+bool IsDroppedOn(engine::Vec3 point, const engine::Transform *target, float radius);
 
 inline constexpr float kTubeDropRadius = 0.015f; // the cream tube and the tissue
 inline constexpr float kToolDropRadius = 0.05f;  // brushes, lipsticks, lashes and lenses

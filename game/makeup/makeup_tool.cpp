@@ -2,7 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "game/makeup/makeup_level.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace game {
@@ -21,7 +24,10 @@ void MakeUpToolBase::OnMouseDrag() {
 
 void MakeUpToolBase::OnMouseUp() { OnPointerUp(engine::Input::pointerPosition()); }
 
-void MakeUpToolBase::OnDisable() { ReleaseBusy(); }
+void MakeUpToolBase::OnDisable() {
+  ForgetFingerRub();
+  ReleaseBusy();
+}
 
 void MakeUpToolBase::TakeBusy(MakeUpTool tool) {
   tool_ = tool;
@@ -33,6 +39,22 @@ void MakeUpToolBase::ReleaseBusy() {
   if (!owned_) return;
   owned_ = false;
   SetBusy(tool_, false);
+}
+
+bool MakeUpToolBase::FingerRubDone(const engine::Transform *target, float tipAbove, float x,
+                                   float amplitude) {
+  const engine::Vec3 tip = transform()->position() + engine::Vec3{0, tipAbove, 0};
+  if (!MakeUpLevel::IsDroppedOn(tip, target, MakeUpLevel::kTubeDropRadius)) return false;
+  if (!rubbing_) MakeUpLevel::PlaySfx(&GameSoundSFX::MakeUpApplyingSound);
+  if (rubbing_) rubTravel_ += std::fabs(x - lastRubX_);
+  rubbing_ = true;
+  lastRubX_ = x;
+  return rubTravel_ >= kRubStrokes * std::max(amplitude, kMinStroke);
+}
+
+void MakeUpToolBase::ForgetFingerRub() {
+  rubbing_ = false;
+  rubTravel_ = 0;
 }
 
 void MakeUpToolBase::Lift(bool lifted) {

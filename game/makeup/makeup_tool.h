@@ -38,10 +38,23 @@ protected:
   // Every picture on this object and below it, lifted or at rest.
   void Lift(bool lifted);
 
+  // Rubbing with the finger: while the tool's tip (`tipAbove` over its origin) is on its target
+  // by the tube's close measure, the finger's sideways travel (world units) counts; true once it
+  // reaches kRubStrokes strokes of the tool's rub amplitude (at least kMinStroke), the rub the
+  // tool would otherwise make by itself. Leaving the target keeps what was counted.
+  bool FingerRubDone(const engine::Transform *target, float tipAbove, float x, float amplitude);
+  bool FingerRubStarted() const { return rubbing_; }
+  void ForgetFingerRub();
+  static constexpr int kRubStrokes = 4;
+  static constexpr float kMinStroke = 0.5f;
+
 private:
   engine::Vec2 lastPointer_{-1, -1};
   MakeUpTool tool_ = MakeUpTool::TubeOrTissue;
   bool owned_ = false;
+  bool rubbing_ = false;
+  float rubTravel_ = 0;
+  float lastRubX_ = 0;
 };
 
 } // namespace game

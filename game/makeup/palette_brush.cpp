@@ -204,19 +204,26 @@ void PaletteBrush::OnDrag(engine::Vec2 screen) {
   dragTween = tween::Move(transform(), point, 0.1f).SetEase(Ease::Linear);
   if (HandDragManager *hand = level::DragHand())
     hand->FollowItemWithLerp(point.x + offset.x, point.y + offset.y, point.z + offset.z, 0.1f);
+  if (FingerRubDone(myTargetItem.get(), Rules().belowFace, point.x, amplitude_X)) Release(true);
 }
 
 void PaletteBrush::OnPointerUp(engine::Vec2) {
   if (!pressed_ || AppConstants.isRotatingBookPage || AnyMakeUpToolBusy()) return;
+  Release(false);
+}
+
+void PaletteBrush::Release(bool fingerRubbed) {
   pressed_ = false;
-  if (level::IsDroppedOn(*transform(), myTargetItem.get(), level::kToolDropRadius)) {
+  ForgetFingerRub();
+  if (fingerRubbed ||
+      level::IsDroppedOn(*transform(), myTargetItem.get(), level::kToolDropRadius)) {
     TakeBusy(Rules().tool);
     Invoke("Apply", kBrushApplyDelay, [this] { Apply(true); });
     if (Rules().appliesAtOnce)
       Apply(false);
     else
       AppConstants.canFlipBook = false;
-    StartCoroutine(ApplyRub());
+    StartCoroutine(ApplyRub(fingerRubbed));
   } else {
     PlaceItemBack(true, {});
   }
@@ -236,14 +243,15 @@ void PaletteBrush::Apply(bool later) {
                     withPicture ? targetSprite : nullptr);
 }
 
-engine::Routine PaletteBrush::ApplyRub() {
-  co_await level::RubWithHand({.tool = transform(),
-                               .target = &myTargetItem,
-                               .amplitude = {amplitude_X, amplitude_Y},
-                               .frequency = {frequency_X, frequency_Y},
-                               .below = Rules().belowFace,
-                               .handOffset = offset,
-                               .dragTween = &dragTween});
+engine::Routine PaletteBrush::ApplyRub(bool fingerRubbed) {
+  if (!fingerRubbed)
+    co_await level::RubWithHand({.tool = transform(),
+                                 .target = &myTargetItem,
+                                 .amplitude = {amplitude_X, amplitude_Y},
+                                 .frequency = {frequency_X, frequency_Y},
+                                 .below = Rules().belowFace,
+                                 .handOffset = offset,
+                                 .dragTween = &dragTween});
   level::PlaySfx(&GameSoundSFX::ItemApplySound);
   PlaceItemBack(true, [self = engine::Ref<PaletteBrush>(this)] {
     if (PaletteBrush *brush = self.get())

@@ -107,7 +107,8 @@ private:
   engine::Vec3 RestPosition() const; // where the brush rests on its page, world
   engine::Vec3 RestGrip() const;     // where the hand takes it back there
   engine::Routine LoadTip(engine::Vec3 swatch);
-  engine::Routine ApplyRub();
+  void Release(bool fingerRubbed);
+  engine::Routine ApplyRub(bool fingerRubbed); // by itself, unless the finger has rubbed already
 
   bool pressed_ = false;
 };

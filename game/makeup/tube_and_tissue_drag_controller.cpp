@@ -113,13 +113,19 @@ void TubeAndTissueDragController::OnDrag(engine::Vec2 screen) {
   dragTween.Kill();
   dragTween = tween::Move(transform(), point, 0.1f).SetEase(Ease::Linear);
   if (MakeUpModeHand *hand = level::CreamHand()) hand->FollowItemWithLerp(point.x, point.y);
+  if (!isCompleted && FingerRubDone(myTargetItem.get(), 0, point.x, amplitude_X)) Release(true);
 }
 
 // ---- release ------------------------------------------------------------------------------------
 
 void TubeAndTissueDragController::OnPointerUp(engine::Vec2) {
   if (!pressed_ || isCompleted || AnyMakeUpToolBusy()) return;
+  Release(false);
+}
+
+void TubeAndTissueDragController::Release(bool fingerRubbed) {
   pressed_ = false;
+  ForgetFingerRub();
   if (!engine::Camera::main()) {
     engine::Log::Error("Camera.main is null!");
     return;
@@ -133,11 +139,12 @@ void TubeAndTissueDragController::OnPointerUp(engine::Vec2) {
     engine::Log::Error("GameManager.instance is null!");
     return;
   }
-  if (level::IsDroppedOn(*transform(), myTargetItem.get(), level::kTubeDropRadius)) {
+  if (fingerRubbed ||
+      level::IsDroppedOn(*transform(), myTargetItem.get(), level::kTubeDropRadius)) {
     if (IsTube())
-      ApplyTube();
+      ApplyTube(fingerRubbed);
     else
-      WipeWithTissue();
+      WipeWithTissue(fingerRubbed);
   } else {
     PlaceItemBack({});
   }
@@ -152,7 +159,7 @@ void TubeAndTissueDragController::OnPointerUp(engine::Vec2) {
 
 // ---- applying the tube --------------------------------------------------------------------------
 
-void TubeAndTissueDragController::ApplyTube() {
+void TubeAndTissueDragController::ApplyTube(bool fingerRubbed) {
   ModelScript *doll = level::Doll();
   if (!doll) {
     // Without the doll nothing is washed: the tube goes back and may be tried again.
@@ -165,7 +172,7 @@ void TubeAndTissueDragController::ApplyTube() {
   TakeBusy(MakeUpTool::TubeOrTissue);
   doll->ApplyMakeUp(BookItemType::Tube, BookItemTypeMain::Tube, engine::Color::Clear(),
                     myItemIndex);
-  StartCoroutine(Rub([this] {
+  StartCoroutine(Rub(fingerRubbed, [this] {
     level::PlaySfx(&GameSoundSFX::ItemApplySound);
     level::RaiseFaceWashed();
     level::SendFirstMakeUpEvent();
@@ -175,7 +182,7 @@ void TubeAndTissueDragController::ApplyTube() {
 
 // ---- wiping -------------------------------------------------------------------------------------
 
-void TubeAndTissueDragController::WipeWithTissue() {
+void TubeAndTissueDragController::WipeWithTissue(bool fingerRubbed) {
   TakeBusy(MakeUpTool::TubeOrTissue);
   ModelScript *doll = level::Doll();
   if (doll && !doll->ItemToApply.empty()) {
@@ -195,12 +202,17 @@ void TubeAndTissueDragController::WipeWithTissue() {
     }
     doll->MakeUpRemover(wiped);
   }
-  StartCoroutine(Rub([this] { PlaceItemBack({}); }));
+  StartCoroutine(Rub(fingerRubbed, [this] { PlaceItemBack({}); }));
 }
 
 // ---- rub ----------------------------------------------------------------------------------------
 
-engine::Routine TubeAndTissueDragController::Rub(std::function<void()> onComplete) {
+engine::Routine TubeAndTissueDragController::Rub(bool fingerRubbed,
+                                                 std::function<void()> onComplete) {
+  if (fingerRubbed) {
+    onComplete();
+    co_return;
+  }
   const double start = engine::Time::time();
   const auto offset = [this, start] {
     const auto t = static_cast<float>(engine::Time::time() - start);

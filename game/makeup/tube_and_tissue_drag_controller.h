@@ -61,9 +61,11 @@ protected:
 private:
   bool IsTube() const { return bookItemType == BookItemType::Tube; }
   bool Refused() const; // the guards of a press and a drag
-  void ApplyTube();
-  void WipeWithTissue();
-  engine::Routine Rub(std::function<void()> onComplete);
+  void ApplyTube(bool fingerRubbed);
+  void WipeWithTissue(bool fingerRubbed);
+  void Release(bool fingerRubbed);
+  // The rub by itself, unless the finger has rubbed already; then onComplete at once.
+  engine::Routine Rub(bool fingerRubbed, std::function<void()> onComplete);
   void PlaceItemBack(std::function<void()> onComplete);
 
   bool pressed_ = false;
