@@ -8,6 +8,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite.h"
@@ -219,7 +220,27 @@ void AddLock(game::Book::RotateBookPage &page, Transform *face, bool isFirstPage
         engine::SpriteLibrary::Current().GetSized("book/digit_" + std::to_string(number), 32, 48));
   }
   AddCollider(*lock, {4.6f, 7});
+  GameObject *sparkles = Child("UnlockSparkles", lock->transform());
+  auto *burst = sparkles->AddComponent<engine::ParticleSystem>(engine::ParticleSystemDef{
+      .duration = 1,
+      .looping = false,
+      .playOnAwake = false,
+      .rateOverTime = 0,
+      .bursts = {{.time = 0, .count = 30}},
+      .maxParticles = 30,
+      .startLifetime = {0.6f, 1.1f},
+      .startSpeed = {2, 4},
+      .startSize = {0.15f, 0.35f},
+      .startColor = Color::FromBytes(255, 236, 170),
+      .shape = {.kind = engine::ParticleShape::Circle, .radius = 1.5f},
+      .colorEnd = Color::FromBytes(255, 236, 170).WithAlpha(0),
+      .sizeEnd = 0.5f,
+      .gravity = 1,
+      .sprite = "gameplay/sparkle",
+      .sortingOrder = 90,
+  });
   auto *script = lock->AddComponent<game::Book::MakeUpBookPageLockScript>();
+  script->particles = burst;
   script->myLevelIndexToUnlock = number;
   script->isFirstPage = isFirstPage;
   script->isVideoUnlock = video;

@@ -79,5 +79,49 @@ TEST_F(PageLockSideTest, ALiftedLockLeavesTheListOfItsOwnSide) {
   EXPECT_FALSE(log.Contains("parentScript"));
 }
 
+// A video lock on the last side of a page, started.
+MakeUpBookPageLockScript &VideoLock(testsupport::TestApp &app, game::Book::RotateBookPage *&page) {
+  engine::GameObject *leaf = engine::GameObject::Create("Leaf");
+  page = leaf->AddComponent<game::Book::RotateBookPage>();
+  engine::GameObject *lock = engine::GameObject::Create("VideoLock_1", leaf->transform());
+  lock->AddComponent<engine::SpriteRenderer>();
+  auto *script = lock->AddComponent<MakeUpBookPageLockScript>();
+  script->isVideoUnlock = true;
+  script->myLevelIndexToUnlock = 1;
+  page->objectsLastPage.emplace_back(lock);
+  app.Frames(2);
+  return *script;
+}
+
+TEST_F(PageLockSideTest, ATapWithNoVideoReadySaysSoAndLeavesTheLock) {
+  game::Book::RotateBookPage *page = nullptr;
+  MakeUpBookPageLockScript &lock = VideoLock(app, page);
+  int notices = 0;
+  GameManager::OnVideoNotAvailable.Add(nullptr, [&notices] { ++notices; });
+  lock.RewardPageUnlockBtn();
+  lock.RewardPageUnlockBtn();
+  app.Frames(2);
+  EXPECT_EQ(notices, 2);
+  EXPECT_FALSE(lock.rewardedAdClicked);
+  EXPECT_EQ(page->objectsLastPage.size(), 1u);
+  EXPECT_EQ(game::GamePrefs::Get(game::PrefKeys::PageUnlocked(1)), 0);
+}
+
+// The reward: the lock fades for a second and goes, leaves its side's list, and the category's
+// key opens every later copy of the page.
+TEST_F(PageLockSideTest, AGrantedVideoLiftsTheLockForGood) {
+  game::Book::RotateBookPage *page = nullptr;
+  MakeUpBookPageLockScript &lock = VideoLock(app, page);
+  const engine::Ref<MakeUpBookPageLockScript> ref(&lock);
+  lock.UnlockPageGranted();
+  EXPECT_TRUE(page->objectsLastPage.empty());
+  EXPECT_EQ(game::GamePrefs::Get(game::PrefKeys::PageUnlocked(1)), 1);
+  Wait(0.5f);
+  EXPECT_TRUE(ref) << "the lock fades before it goes";
+  Wait(0.7f);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(MakeUpBookPageLockScript::StaysLocked(false, true, 1, 1));
+}
+
 } // namespace
 } // namespace dolltest
