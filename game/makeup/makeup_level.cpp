@@ -132,6 +132,11 @@ void FinishTube() {
 
 void MarkMakeUpStarted() { GameManager::isMakeUpStarted = true; }
 
+void ResetLevelFlags() {
+  GameManager::isMakeUpStarted = false;
+  GameManager::MakeUpItemPlaced = false;
+}
+
 void ShowParticles(engine::Vec3 position) { sticker::ShowParticles(position); }
 
 void PlaySfx(engine::AudioClipPtr GameSoundSFX::*clip) { sticker::PlaySfx(clip); }

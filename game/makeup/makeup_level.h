@@ -58,7 +58,10 @@ void SendFirstMakeUpEvent();
 // The tube is back on its box: the makeup tasks show, the tube box shrinks away and the tube
 // counts as the first makeup kind.
 void FinishTube();
-void MarkMakeUpStarted();                  // the open makeup book's pages may turn
+void MarkMakeUpStarted(); // the open makeup book's pages may turn
+// The level controller's makeup flags back to a level's start: the book not yet open, the
+// level's first makeup event not yet sent.
+void ResetLevelFlags();
 void ShowParticles(engine::Vec3 position); // world position
 
 void PlaySfx(engine::AudioClipPtr GameSoundSFX::*clip);

@@ -1,5 +1,7 @@
 #include "game/makeup/makeup_statics.h"
 
+#include "game/makeup/makeup_level.h"
+
 namespace game {
 
 namespace {
@@ -34,6 +36,7 @@ void ResetMakeUpLevelStatics() {
                           MakeUpTool::Lipstick, MakeUpTool::EyeItem})
     SetBusy(tool, false);
   MakeUpToolFlags::handTutorialShown = false;
+  MakeUpLevel::ResetLevelFlags();
 }
 
 } // namespace game

@@ -21,7 +21,8 @@ void SetBusy(MakeUpTool tool, bool busy);
 // tool whose hand is taken over would never hear that its work ended.
 bool AnyMakeUpToolBusy();
 
-// Back to the start of a level: every busy flag and the lipstick hint's once-per-level flag.
+// Back to the start of a level: every busy flag, the lipstick hint's once-per-level flag, the
+// makeup book's open flag and the level's first-makeup event.
 void ResetMakeUpLevelStatics();
 
 } // namespace game
