@@ -151,6 +151,12 @@ void AddPalette(Transform *face, float side, BookItemType kind, const std::array
     if constexpr (std::is_same_v<Swatch, game::EyeShadeColor>)
       swatch->targetSprite =
           engine::SpriteLibrary::Current().Get(std::string("dolls/face/eyeshade_") + shade.name);
+    // The blush palette points a first-time player at its first colour.
+    if constexpr (std::is_same_v<Swatch, game::FaceBlushColor>)
+      if (i == 0)
+        swatch->handTutorial =
+            Picture("SwatchHint", pan->transform(), {0.3f, -0.75f, 0},
+                    engine::SpriteLibrary::Current().GetSized("gameplay/pointing_hand", 100, 125));
   }
 }
 
