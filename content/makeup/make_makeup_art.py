@@ -170,9 +170,6 @@ def main():
         f'<circle cx="80" cy="122" r="12" fill="{INK}"/>'), "padlock, open"))
     for i, (style, colour) in enumerate(LASHES):
         write(f"lashes_{i}", face_svg(lashes(style, colour), f"false lashes, {style}"))
-    write("face_hint", svg(140, 140, (
-        f'<circle cx="70" cy="70" r="60" fill="none" stroke="#ffffff" stroke-width="10" '
-        f'stroke-dasharray="16 14"/>'), "where the tool goes"))
 
 
 if __name__ == "__main__":
