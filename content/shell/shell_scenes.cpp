@@ -14,7 +14,7 @@
 #include "game/shell/scene_names.h"
 #include "game/shell/splash_script.h"
 #include "game/story/selection_sequence.h"
-#include "monetization/consent/privacy_gate.h"
+#include "monetization/facade/monetization_initialize_on_load.h"
 
 #include <string>
 
@@ -63,7 +63,7 @@ void BuildBootScene() {
   // The game's remote defaults, registered before anything reads a remote value.
   game::SelectionModelSequence::RegisterDefaults();
   // The monetization runtime starts once the first scene is up, and this is that scene.
-  Monetization::Runtime::PrivacyGate::Open();
+  Monetization::Runtime::MonetizationInitializeOnLoad::OnGameInitialized();
 }
 
 // --- Splash

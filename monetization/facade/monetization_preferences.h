@@ -2,9 +2,10 @@
 // read as "greater than 0"; an absent key reads as the record's default.
 #pragma once
 
-#include <string_view>
-
 #include "engine/io/prefs.h"
+
+#include <string>
+#include <string_view>
 
 namespace Monetization::Runtime {
 
@@ -26,6 +27,14 @@ template <> struct PreferenceRecord<int> {
   void Set(int value) const { engine::PlayerPrefs::SetInt(Key, value); }
 };
 
+template <> struct PreferenceRecord<std::string> {
+  std::string_view Key;
+  std::string_view DefaultValue;
+  std::string Get() const { return engine::PlayerPrefs::GetString(Key, DefaultValue); }
+  void Set(std::string_view value) const { engine::PlayerPrefs::SetString(Key, value); }
+};
+
+// The runtime's keys, one type each; the game's key table lists them under the same names.
 struct MonetizationPreferences {
   static constexpr PreferenceRecord<bool> PrivacyPolicy{"NorvalePrefs_PrivacyPolicy", false};
   static constexpr PreferenceRecord<bool> ConsentEuropeanArea{"NorvalePrefs_ConsentEuropeanArea",
@@ -34,6 +43,13 @@ struct MonetizationPreferences {
   static constexpr PreferenceRecord<bool> HasUserConsent_UMP{"NorvalePrefs_HasUserConsent_UMP",
                                                              false};
   static constexpr PreferenceRecord<bool> PersonalizedAds{"NorvalePrefs_PersonalizedAds", true};
+  // 1 turns verbose logging on (the privacy panel's hidden switch).
+  static constexpr PreferenceRecord<int> UseLogs{"UseLogs", 0};
+  // The revenue campaign's sums, invariant-culture decimals as text, and its impression count.
+  static constexpr PreferenceRecord<std::string> RevenueAdd{"revenue_add", "0"};
+  static constexpr PreferenceRecord<std::string> RevenueAddOnImpression{"revenue_add_OnImpression",
+                                                                        "0"};
+  static constexpr PreferenceRecord<int> ImpressionCount{"ImpressionCount", 0};
 };
 
 } // namespace Monetization::Runtime

@@ -1,8 +1,9 @@
 #include "monetization/facade/monetization_services.h"
 
 #include "engine/io/trace.h"
-#include "monetization/analytics/analytics_log.h"
-#include "monetization/analytics/path_event.h"
+#include "monetization/analytics/analytics_manager.h"
+#include "monetization/analytics/remote_config_manager.h"
+#include "monetization/facade/monetization_initialize_on_load.h"
 
 namespace Monetization::Runtime {
 
@@ -11,14 +12,8 @@ namespace {
 using Ads = MonetizationServices::Ads;
 
 void RecordAd(AdFormat format, std::string_view placement, std::string_view result) {
-  engine::Trace::Record("ad", {{"format", AdFormatName(format)},
-                               {"placement", placement},
-                               {"result", result}});
-}
-
-std::map<std::string, nlohmann::json, std::less<>> &RemoteValues() {
-  static std::map<std::string, nlohmann::json, std::less<>> values;
-  return values;
+  engine::Trace::Record(
+      "ad", {{"format", AdFormatName(format)}, {"placement", placement}, {"result", result}});
 }
 
 } // namespace
@@ -72,29 +67,27 @@ void Ads::ShowMrec() { RecordAd(AdFormat::MRec, "", "not_loaded"); }
 
 void MonetizationServices::Analytics::SendEvent(std::string_view eventName,
                                                 std::span<const std::string> parameters) {
-  const auto json = NestPath(parameters);
-  if (!json) {
-    engine::Log::Warning("[CustomEvent] event '" + std::string(eventName) +
-                         "' has no parameters; not sent");
-    return;
+  AnalyticsManager::SendAppMetricaEvent(eventName, parameters);
+}
+
+void MonetizationServices::Remote::AddOrUpdateValue(std::string_view key, BoxedValue value) {
+  RemoteConfigManager::AddOrUpdateValue(key, std::move(value));
+}
+
+#define STICKERBOOK_REMOTE_GET(T)                                                                  \
+  template <> T MonetizationServices::Remote::GetRemoteValue<T>(std::string_view key) {            \
+    return RemoteConfigManager::GetRemoteValue<T>(key).Value;                                      \
   }
-  AnalyticsLog::Append("event", {{"name", eventName}, {"json", *json}});
-}
+STICKERBOOK_REMOTE_GET(bool)
+STICKERBOOK_REMOTE_GET(int)
+STICKERBOOK_REMOTE_GET(std::int64_t)
+STICKERBOOK_REMOTE_GET(float)
+STICKERBOOK_REMOTE_GET(double)
+STICKERBOOK_REMOTE_GET(std::string)
+#undef STICKERBOOK_REMOTE_GET
 
-void MonetizationServices::Remote::AddOrUpdateValue(std::string_view key, nlohmann::json value) {
-  RemoteValues().insert_or_assign(std::string(key), std::move(value));
-}
+void MonetizationServices::Remote::Reset() { RemoteConfigManager::Dispose(); }
 
-const nlohmann::json *MonetizationServices::Remote::Find(std::string_view key) {
-  const auto &values = RemoteValues();
-  const auto it = values.find(key);
-  return it == values.end() ? nullptr : &it->second;
-}
-
-void MonetizationServices::Remote::Reset() { RemoteValues().clear(); }
-
-void MonetizationServices::SDK::Initialize() {
-  engine::Log::Message("[SDK] Initializing NorvaleMonetization v5.4.0");
-}
+void MonetizationServices::SDK::Initialize() { MonetizationInitializeOnLoad::Initialize(); }
 
 } // namespace Monetization::Runtime

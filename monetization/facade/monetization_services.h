@@ -1,28 +1,22 @@
 // The one door from the game into the publisher's runtime: adverts, analytics events, remote
 // values and the runtime's start.
 //
-// Until the runtime itself is built this facade stands alone: every advert request is recorded
-// in the trace ("ad" records with format, placement and result) and answered "no interstitial
-// ready" / "no rewarded video"; path events go to the trace and the analytics log; remote values
-// are the registered defaults.
+// Adverts are not served yet: every request is recorded in the trace ("ad" records with format,
+// placement and result) and answered "no interstitial ready" / "no rewarded video". Path events
+// go to AppMetrica; remote values are the fetched ones, else the registered defaults.
 #pragma once
+
+#include "engine/event/event.h"
+#include "monetization/analytics/remote_value.h"
+#include "monetization/facade/ad_format.h"
 
 #include <functional>
 #include <initializer_list>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
-#include "engine/event/event.h"
-
 namespace Monetization::Runtime {
-
-enum class AdFormat { Interstitial = 0, Rewarded = 1, AppOpen = 2, Banner = 3, MRec = 4,
-                      CollapsibleBanner = 5 };
-std::string_view AdFormatName(AdFormat format);
 
 class MonetizationServices {
 public:
@@ -40,7 +34,8 @@ public:
     static void ExtendInterstitialTime();
     static bool HasRewarded();
     // `onRewarded` runs only when the reward is earned.
-    static void ShowRewarded(const std::function<void()> &onRewarded, std::string_view placementName);
+    static void ShowRewarded(const std::function<void()> &onRewarded,
+                             std::string_view placementName);
     static void ShowBanner();
     static void HideBanner();
     static void ShowMrec();
@@ -50,37 +45,25 @@ public:
   public:
     // `parameters` nest into JSON: "Levels","Lvl_3","Start" is {"Levels":{"Lvl_3":"Start"}}.
     static void SendEvent(std::string_view eventName, std::span<const std::string> parameters);
-    static void SendEvent(std::string_view eventName, std::initializer_list<std::string> parameters) {
+    static void SendEvent(std::string_view eventName,
+                          std::initializer_list<std::string> parameters) {
       SendEvent(eventName, std::span<const std::string>(parameters.begin(), parameters.size()));
     }
   };
 
   class Remote {
   public:
-    static void AddOrUpdateValue(std::string_view key, nlohmann::json value);
-    // The fetched value, else the registered default, else T's default (logged).
-    template <class T> static T GetRemoteValue(std::string_view key) {
-      const nlohmann::json *value = Find(key);
-      if (value) {
-        try {
-          return value->get<T>();
-        } catch (const nlohmann::json::exception &) {
-          engine::Log::Warning("[Remote] value of '" + std::string(key) + "' has the wrong type");
-        }
-      } else {
-        engine::Log::Warning("[Remote] no value registered for '" + std::string(key) + "'");
-      }
-      return T{};
-    }
+    static void AddOrUpdateValue(std::string_view key, BoxedValue value);
+    // The fetched value, else the registered default, else T's default (each step logged).
+    // T is bool, int, std::int64_t, float, double or std::string.
+    template <class T> static T GetRemoteValue(std::string_view key);
     // Forgets every registered value (a new run in the same process).
     static void Reset();
-
-  private:
-    static const nlohmann::json *Find(std::string_view key);
   };
 
   class SDK {
   public:
+    // Starts the runtime again (the network came back); see MonetizationInitializeOnLoad.
     static void Initialize();
   };
 };
@@ -89,7 +72,18 @@ public:
 template <class T> struct RemoteValue {
   std::string_view Key;
   T Value() const { return MonetizationServices::Remote::GetRemoteValue<T>(Key); }
-  void SetDefault(T value) const { MonetizationServices::Remote::AddOrUpdateValue(Key, value); }
+  void SetDefault(T value) const {
+    MonetizationServices::Remote::AddOrUpdateValue(Key, BoxedValue(std::move(value)));
+  }
 };
+
+template <> bool MonetizationServices::Remote::GetRemoteValue<bool>(std::string_view key);
+template <> int MonetizationServices::Remote::GetRemoteValue<int>(std::string_view key);
+template <>
+std::int64_t MonetizationServices::Remote::GetRemoteValue<std::int64_t>(std::string_view key);
+template <> float MonetizationServices::Remote::GetRemoteValue<float>(std::string_view key);
+template <> double MonetizationServices::Remote::GetRemoteValue<double>(std::string_view key);
+template <>
+std::string MonetizationServices::Remote::GetRemoteValue<std::string>(std::string_view key);
 
 } // namespace Monetization::Runtime

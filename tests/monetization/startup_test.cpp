@@ -1,0 +1,56 @@
+#include "monetization/facade/monetization_preferences.h"
+#include "monetization/facade/monetization_runner.h"
+#include "runtime_fixture.h"
+
+#include <stdexcept>
+
+using Monetization::Runtime::ITickable;
+using Monetization::Runtime::MonetizationInitializeOnLoad;
+using Monetization::Runtime::MonetizationPreferences;
+using Monetization::Runtime::MonetizationRunner;
+
+namespace {
+
+struct Counting final : ITickable {
+  int ticks = 0;
+  void Tick() override { ++ticks; }
+};
+struct Throwing final : ITickable {
+  void Tick() override { throw std::runtime_error("broken"); }
+};
+
+using StartUp = testsupport::RuntimeTest;
+
+TEST_F(StartUp, EachLaunchIsCountedAndAnAcceptedPolicyGoesStraightToConsent) {
+  MonetizationPreferences::SessionCount.Set(1); // an earlier launch
+  MonetizationInitializeOnLoad::Activate();
+  EXPECT_TRUE(log.Contains("[SDK] Session Count : 2"));
+  EXPECT_EQ(MonetizationPreferences::SessionCount.Get(), 2);
+
+  MonetizationPreferences::PrivacyPolicy.Set(true);
+  MonetizationInitializeOnLoad::Initialize();
+  EXPECT_TRUE(log.Contains("[SDK] On Privacy Policy panel accepted."));
+  Seconds(0.95);
+  EXPECT_FALSE(log.Contains("[UMP]")) << "consent waits one second";
+  Seconds(0.2);
+  EXPECT_TRUE(log.Contains("[UMP] CanRequestAds: OK"));
+}
+
+TEST_F(StartUp, ATickableThatThrowsIsLoggedAndTheOthersKeepTicking) {
+  MonetizationInitializeOnLoad::Initialize();
+  app.Frame();
+  MonetizationRunner &runner = *MonetizationRunner::instance;
+  Throwing throwing;
+  Counting counting;
+  runner.tickables.push_back(&throwing);
+  runner.tickables.push_back(nullptr);
+  runner.tickables.push_back(&counting);
+  app.Frames(2);
+  runner.tickables.resize(2);
+  EXPECT_EQ(counting.ticks, 2);
+  EXPECT_EQ(log.Count("[SDK] MonetizationObject: tickable 2 ((anonymous namespace)::Throwing) "
+                      "threw: broken"),
+            2);
+}
+
+} // namespace
