@@ -14,10 +14,10 @@ using EventParameters = nlohmann::json;
 
 // One paid advert impression.
 struct AdRevenueInfo {
-  std::string Platform;   // "AppLovin" or "Admob"
-  std::string AdSource;   // the network that filled it
-  std::string AdUnitName; // unit id
-  std::string AdPlacement;
+  std::string Platform{};   // "AppLovin" or "Admob"
+  std::string AdSource{};   // the network that filled it
+  std::string AdUnitName{}; // unit id
+  std::string AdPlacement{};
   AdFormat Format = AdFormat::Interstitial;
   double Revenue = 0;
   std::string Currency = "USD";

@@ -1,14 +1,14 @@
 #include "monetization/consent/privacy_policy_panel.h"
 
+#include "monetization/analytics/analytics_manager.h"
 #include "monetization/consent/privacy_configuration.h"
 #include "monetization/facade/monetization_preferences.h"
-#include "monetization/facade/monetization_services.h"
 
 namespace Monetization::Runtime {
 
 namespace {
 void SendPanelEvent(const char *step) {
-  MonetizationServices::Analytics::SendEvent("Monetization", {"PrivacyPolicy", step});
+  AnalyticsManager::SendEvent("Monetization", {{"PrivacyPolicy", step}});
 }
 } // namespace
 
