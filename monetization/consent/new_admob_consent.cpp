@@ -50,12 +50,14 @@ void NewAdmobConsent::Initialize(const ConsentConfiguration &settings, UMPCallba
   m_ConsentSettings = settings;
   m_OnComplete = std::move(onComplete);
   m_ConsentLoaded = false;
+  m_Completed = false;
   if (MonetizationPreferences::HasUserConsent_UMP.Get()) {
     InvokeCompletion(UMPStatus::HasConsent, "OK");
   } else {
     DelayedActionManager::Add(
         [this] {
-          if (!m_ConsentLoaded)
+          // Also skipped once the flow completed without a form (adverts could be requested).
+          if (!m_ConsentLoaded && !m_Completed)
             InvokeCompletion(UMPStatus::Timeout, "OK");
           else
             Message::LogWarning(Tag::UMP, "Skipping consent timeout because form is already "
@@ -96,6 +98,8 @@ void NewAdmobConsent::OnDismissed(std::optional<std::string> error) {
 }
 
 void NewAdmobConsent::InvokeCompletion(UMPStatus status, std::string message) {
+  // The early answer for a player who consented before does not end the flow.
+  if (status != UMPStatus::HasConsent) m_Completed = true;
   ThreadDispatcher::Enqueue([this, status, message = std::move(message)] {
     if (IsGivenConsent(status)) MonetizationPreferences::HasUserConsent_UMP.Set(true);
     if (m_OnComplete) m_OnComplete({status, message});

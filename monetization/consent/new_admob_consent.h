@@ -30,6 +30,7 @@ private:
   ConsentConfiguration m_ConsentSettings;
   UMPCallback m_OnComplete;
   bool m_ConsentLoaded = false;
+  bool m_Completed = false; // the update's outcome was reported: the timeout has nothing to say
 };
 
 } // namespace Monetization::Runtime

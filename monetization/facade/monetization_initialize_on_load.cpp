@@ -14,6 +14,7 @@
 #include "monetization/facade/configurations.h"
 #include "monetization/facade/monetization_preferences.h"
 #include "monetization/facade/monetization_runner.h"
+#include "monetization/internet/internet_panel_manager.h"
 #include "monetization/runtime/custom_dispatcher.h"
 #include "monetization/runtime/delayed_action_manager.h"
 #include "monetization/runtime/message.h"
@@ -90,6 +91,7 @@ void MonetizationInitializeOnLoad::Reset() {
   AnalyticsManager::Clear();
   RemoteConfigManager::Dispose();
   FirebaseAnalyticsNetwork::DependenciesAvailable = false;
+  InternetPanelManager::Reset();
 }
 
 // --- Remote configuration

@@ -18,6 +18,8 @@
 namespace Monetization::Runtime {
 
 namespace {
+constexpr float kCreateInternetPanelSeconds = 2.0f;
+
 std::string TypeName(const ITickable &tickable) {
   int status = 0;
   std::unique_ptr<char, void (*)(void *)> name(
@@ -37,6 +39,21 @@ void MonetizationRunner::Start() {
   tickables.push_back(&ThreadDispatcher::Instance());
   tickables.push_back(&DelayedActionManager::Instance());
   engine::World::Current().DontDestroyOnLoad(gameObject());
+  engine::Ref<MonetizationRunner> self = this;
+  DelayedActionManager::Add(
+      [self] {
+        if (MonetizationRunner *runner = self.get()) runner->CreateInternetPanel();
+      },
+      kCreateInternetPanelSeconds, "Create Internet Panel");
+}
+
+void MonetizationRunner::CreateInternetPanel() {
+  if (internetPanel_) return;
+  if (InternetPanelConfiguration::Load().Visibility != PanelVisibility::UpdateLoop ||
+      !RemoteConfigManager::Configuration().ShowInternetPopup)
+    return;
+  internetPanel_.emplace();
+  tickables.push_back(&*internetPanel_);
 }
 
 void MonetizationRunner::OnEnable() {

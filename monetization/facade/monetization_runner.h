@@ -1,12 +1,14 @@
-// The runtime's always-alive object ("MonetizationObject"): it ticks the dispatcher and the
-// delayed actions every frame and follows the app's pause and resume. One exists per run
-// however often the runtime is initialized.
+// The runtime's always-alive object ("MonetizationObject"): it ticks the dispatcher, the delayed
+// actions and, from two seconds after it starts, the no-internet watcher every frame, and
+// follows the app's pause and resume. One exists per run however often the runtime starts.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "monetization/internet/internet_panel_manager.h"
 #include "monetization/runtime/tickable.h"
 
+#include <optional>
 #include <vector>
 
 namespace Monetization::Runtime {
@@ -20,7 +22,7 @@ public:
   // Creates the object unless one is alive.
   static MonetizationRunner &Create();
 
-  // Not owned; empty entries are skipped.
+  // Not owned (the watcher is this object's own); empty entries are skipped.
   std::vector<ITickable *> tickables;
 
 protected:
@@ -32,6 +34,9 @@ protected:
 
 private:
   void OnApplicationPause(bool paused);
+  void CreateInternetPanel();
+
+  std::optional<InternetPanelManager> internetPanel_;
 };
 
 } // namespace Monetization::Runtime
