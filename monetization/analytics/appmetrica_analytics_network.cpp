@@ -1,6 +1,7 @@
 #include "monetization/analytics/appmetrica_analytics_network.h"
 
 #include "monetization/analytics/path_event.h"
+#include "monetization/facade/monetization_constants.h"
 #include "monetization/runtime/message.h"
 #include "monetization/sim/appmetrica_sim.h"
 
@@ -21,7 +22,10 @@ std::string_view AppMetricaAdType(AdFormat format) {
 } // namespace
 
 AppMetricaAnalyticsNetwork::AppMetricaAnalyticsNetwork() {
-  Sim::AppMetricaSim::Activate(AppMetricaConfiguration::Load());
+  AppMetricaConfiguration config = AppMetricaConfiguration::Load();
+  // The hidden switch turns the SDK's own logging on too.
+  config.Logs = config.Logs || MonetizationConstants::UseLogs();
+  Sim::AppMetricaSim::Activate(config);
   isInitialized_ = true;
 }
 

@@ -1,6 +1,7 @@
 #include "monetization/consent/privacy_policy_panel.h"
 
 #include "monetization/analytics/analytics_manager.h"
+#include "monetization/consent/hidden_log_switch.h"
 #include "monetization/consent/privacy_configuration.h"
 #include "monetization/facade/monetization_preferences.h"
 
@@ -42,7 +43,10 @@ std::size_t PolicyAcceptedEvent::listenerCount() const {
 
 // --- PrivacyPolicyPanel
 
-void PrivacyPolicyPanel::Start() { SendPanelEvent("Show"); }
+void PrivacyPolicyPanel::Start() {
+  HiddenLogSwitch::Create();
+  SendPanelEvent("Show");
+}
 
 void PrivacyPolicyPanel::Accept() {
   MonetizationPreferences::PrivacyPolicy.Set(true);
