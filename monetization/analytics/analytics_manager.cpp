@@ -4,6 +4,7 @@
 #include "monetization/analytics/appmetrica_analytics_network.h"
 #include "monetization/analytics/firebase_analytics_network.h"
 #include "monetization/analytics/firebase_taichi_campaign.h"
+#include "monetization/runtime/custom_dispatcher.h"
 #include "monetization/runtime/message.h"
 
 namespace Monetization::Runtime {
@@ -25,6 +26,8 @@ void AnalyticsManager::CreateNetworks() {
   lists.RevenueNetworks = {firebase.get(), campaign.get(), adjust.get(), appMetrica.get()};
   lists.MarketingNetworks = {firebase.get(), appMetrica.get()};
   lists.owned = {firebase, appMetrica, adjust, campaign};
+  ThreadDispatcher::Instance().SetExceptionReporter(
+      AppMetricaAnalyticsNetwork::ReportUnhandledException);
 }
 
 void AnalyticsManager::Initialize() {
@@ -63,6 +66,7 @@ void AnalyticsManager::Clear() {
   lists.RevenueNetworks.clear();
   lists.MarketingNetworks.clear();
   lists.owned.clear();
+  ThreadDispatcher::Instance().SetExceptionReporter({});
 }
 
 } // namespace Monetization::Runtime

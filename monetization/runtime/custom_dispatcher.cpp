@@ -15,6 +15,11 @@ void CustomDispatcher::Enqueue(std::function<void()> action) {
   adEventsQueueEmpty.store(false, std::memory_order_release);
 }
 
+void CustomDispatcher::Report(const std::exception &exception) {
+  Message::LogException(Tag::Dispatcher, exception);
+  if (reportException_) reportException_(exception.what());
+}
+
 void CustomDispatcher::Tick() {
   if (adEventsQueueEmpty.load(std::memory_order_acquire)) return;
   assert(running_.empty() && "CustomDispatcher::Tick called from inside a dispatched action");
@@ -28,9 +33,9 @@ void CustomDispatcher::Tick() {
     try {
       action();
     } catch (const std::exception &e) {
-      Message::LogException(Tag::Dispatcher, e);
+      Report(e);
     } catch (...) {
-      Message::LogException(Tag::Dispatcher, std::runtime_error("not a std::exception"));
+      Report(std::runtime_error("not a std::exception"));
     }
   }
   running_.clear();

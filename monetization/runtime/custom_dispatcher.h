@@ -8,8 +8,10 @@
 #include "monetization/runtime/tickable.h"
 
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 namespace Monetization::Runtime {
@@ -25,13 +27,20 @@ public:
   void Tick() override;
   // Drops whatever is queued (a new run in the same process).
   void Clear();
+  // Main thread. Where a throwing action is reported besides the log (the crash reporter).
+  void SetExceptionReporter(std::function<void(std::string_view message)> reporter) {
+    reportException_ = std::move(reporter);
+  }
 
 private:
+  void Report(const std::exception &exception);
+
   std::mutex mutex_;
   std::vector<std::function<void()>> adEventsQueue;
   // Swapped with adEventsQueue, so both keep their capacity.
   std::vector<std::function<void()>> running_;
   std::atomic<bool> adEventsQueueEmpty{true};
+  std::function<void(std::string_view)> reportException_;
 };
 
 class ThreadDispatcher {

@@ -5,6 +5,7 @@
 #include "monetization/runtime/custom_dispatcher.h"
 #include "runtime_fixture.h"
 
+#include <stdexcept>
 #include <vector>
 
 using Monetization::Runtime::AdRevenueInfo;
@@ -92,6 +93,14 @@ TEST_F(Analytics, TheRevenueCampaignStaysSilentUntilFirebaseStarted) {
   AnalyticsManager::ReportAdRevenue({.Platform = "Admob", .Revenue = 1.0});
   EXPECT_EQ(MonetizationPreferences::RevenueAdd.Get(), "0");
   EXPECT_EQ(Delivered("Adjust", "revenue").size(), 0u) << "Adjust starts with consent too";
+}
+
+TEST_F(Analytics, ADispatchedActionThatThrowsIsReportedToAppMetrica) {
+  Monetization::Runtime::ThreadDispatcher::Enqueue([] { throw std::runtime_error("late"); });
+  Monetization::Runtime::ThreadDispatcher::Instance().Tick();
+  const auto reports = Delivered("AppMetrica", "exception");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0]["message"], "late");
 }
 
 TEST_F(Analytics, AnEmptyPathIsRefusedAndAQuoteCannotBreakTheJson) {

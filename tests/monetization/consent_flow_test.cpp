@@ -1,6 +1,7 @@
 #include "engine/io/prefs.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/analytics/firebase_analytics_network.h"
+#include "monetization/consent/consent_preferences_button.h"
 #include "monetization/consent/new_admob_consent.h"
 #include "monetization/facade/monetization_preferences.h"
 #include "monetization/sim/consent_form_panel.h"
@@ -9,6 +10,7 @@
 #include <ostream>
 
 using Monetization::Runtime::AnalyticsManager;
+using Monetization::Runtime::ConsentPreferencesButton;
 using Monetization::Runtime::FirebaseAnalyticsNetwork;
 using Monetization::Runtime::MonetizationInitializeOnLoad;
 using Monetization::Runtime::MonetizationPreferences;
@@ -32,6 +34,8 @@ struct ConsentCase {
 };
 
 void PrintTo(const ConsentCase &c, std::ostream *out) { *out << c.name; }
+
+using ConsentFlowPreferences = testsupport::RuntimeTest;
 
 class ConsentFlow : public testsupport::RuntimeTest,
                     public ::testing::WithParamInterface<ConsentCase> {};
@@ -79,6 +83,31 @@ INSTANTIATE_TEST_SUITE_P(
         ConsentCase{"AnsweredOnAnEarlierLaunch", true, true, true, Player::NeverSeesAForm,
                     "HasConsent", true, true, false}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ConsentFlowPreferences, ThePrivacyButtonReopensTheOptionsOnceAtATimeAndStoresTheNewAnswer) {
+  Sim::SimSettings settings;
+  settings.EuropeanArea = true;
+  Sim::SimSettings::Use(settings);
+  MonetizationPreferences::PrivacyPolicy.Set(true);
+  MonetizationInitializeOnLoad::Initialize();
+  Seconds(1.5);
+  Press(Sim::kConsentButtonName);
+  app.Frames(3);
+  ASSERT_TRUE(MonetizationPreferences::PersonalizedAds.Get());
+
+  engine::GameObject *parent = engine::GameObject::Create("PrivacyButton");
+  auto *button = parent->AddComponent<ConsentPreferencesButton>();
+  button->buttonParent = parent;
+  app.Frame();
+  EXPECT_TRUE(parent->activeSelf()) << "the options are required in the European area";
+  button->OpenSettings();
+  button->OpenSettings();
+  EXPECT_EQ(Records("toast").size(), 1u) << "a second press while loading is ignored";
+  Press(Sim::kDoNotConsentButtonName);
+  app.Frames(3);
+  EXPECT_FALSE(button->isLoading);
+  EXPECT_FALSE(MonetizationPreferences::PersonalizedAds.Get());
+}
 
 struct PurposeCase {
   const char *name;
