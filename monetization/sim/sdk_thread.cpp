@@ -1,5 +1,7 @@
 #include "monetization/sim/sdk_thread.h"
 
+#include "monetization/runtime/custom_dispatcher.h"
+
 #include <atomic>
 #include <cassert>
 
@@ -11,7 +13,10 @@ std::atomic<bool> synchronousHandOff = true;
 
 void SdkThread::SetSynchronousHandOff(bool waits) { synchronousHandOff = waits; }
 
-SdkThread::SdkThread() : thread_([this] { Run(); }) {}
+SdkThread::SdkThread() : thread_([this] { Run(); }) {
+  // Made first, so it is destroyed after every SDK: work finishing at exit still has a queue.
+  ThreadDispatcher::Instance();
+}
 
 SdkThread::~SdkThread() {
   {
