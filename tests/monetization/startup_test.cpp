@@ -1,3 +1,4 @@
+#include "engine/platform/app_lifecycle.h"
 #include "monetization/facade/monetization_preferences.h"
 #include "monetization/facade/monetization_runner.h"
 #include "runtime_fixture.h"
@@ -34,6 +35,19 @@ TEST_F(StartUp, EachLaunchIsCountedAndAnAcceptedPolicyGoesStraightToConsent) {
   EXPECT_FALSE(log.Contains("[UMP]")) << "consent waits one second";
   Seconds(0.2);
   EXPECT_TRUE(log.Contains("[UMP] CanRequestAds: OK"));
+}
+
+TEST_F(StartUp, OfflineTheConsentStepWaitsForTheNetworkAndNothingElseStarts) {
+  MonetizationPreferences::PrivacyPolicy.Set(true);
+  engine::AppLifecycle::SetNetworkReachable(false);
+  MonetizationInitializeOnLoad::Initialize();
+  Seconds(6);
+  EXPECT_FALSE(log.Contains("[UMP]"));
+  EXPECT_FALSE(log.Contains("Initializing Analytics Manager"));
+  engine::AppLifecycle::SetNetworkReachable(true);
+  Seconds(2.1); // the next look, two seconds after the last
+  EXPECT_TRUE(log.Contains("[UMP] CanRequestAds: OK"));
+  EXPECT_EQ(log.Count("Initializing Analytics Manager"), 1);
 }
 
 TEST_F(StartUp, ATickableThatThrowsIsLoggedAndTheOthersKeepTicking) {

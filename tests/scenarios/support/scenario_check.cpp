@@ -21,9 +21,9 @@
 //        by more than THRESHOLD (0..255) in some channel
 //
 // Values with spaces are quoted: text="Zone entered by Dress"; \" is a quote inside a value
-// (json~\"Lvl_1\":\"Start\"). A value matches a string field
-// exactly and any other field by its JSON text (volume=0.75, loop=false); the comparisons match
-// number fields only (t>=7, t<7.2).
+// (json~\"Lvl_1\":\"Start\"). A value matches a string field exactly and any other field by
+// its JSON text (volume=0.75, loop=false); the comparisons match number fields only (t>=7,
+// t<7.2).
 //
 // The data directory is removed after a pass and kept after a failure, with its path printed:
 // it holds the trace, the game's error output and the screenshots. With
