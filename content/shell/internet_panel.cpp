@@ -21,12 +21,12 @@ using Monetization::Runtime::InternetPanelObject;
 namespace {
 
 // Over the privacy panel (a first launch can go offline under it), under the consent form.
-constexpr int kPanelSortingOrder = 2500;
+constexpr int kInternetPanelSortingOrder = 2500;
 
-void BuildPanel(engine::GameObject &root, const InternetPanelConfiguration &config) {
+void BuildInternetPanel(engine::GameObject &root, const InternetPanelConfiguration &config) {
   root.AddComponent<ui::RectTransform>();
   root.AddComponent<ui::CanvasScaler>();
-  root.AddComponent<ui::Canvas>()->sortingOrder = kPanelSortingOrder;
+  root.AddComponent<ui::Canvas>()->sortingOrder = kInternetPanelSortingOrder;
   auto *panel = root.AddComponent<InternetPanelObject>();
   panel->configuration = config;
 
@@ -56,7 +56,7 @@ void RegisterInternetPanel(engine::Assets &assets) {
   const auto config = InternetPanelConfiguration::Load();
   if (config.PanelPath.empty()) return; // nothing asks for a panel without an address
   assets.RegisterTemplate(config.PanelPath,
-                          [config](engine::GameObject &root) { BuildPanel(root, config); });
+                          [config](engine::GameObject &root) { BuildInternetPanel(root, config); });
 }
 
 } // namespace content::shell

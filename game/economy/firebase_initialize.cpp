@@ -5,6 +5,7 @@
 #include "game/state/app_constants.h"
 #include "game/story/selection_sequence.h"
 #include "monetization/analytics/firebase_taichi_campaign.h"
+#include "monetization/analytics/remote_value.h"
 #include "monetization/facade/monetization_initialize_on_load.h"
 #include "monetization/facade/monetization_services.h"
 

@@ -70,21 +70,32 @@ void MonetizationServices::Analytics::SendEvent(std::string_view eventName,
   AnalyticsManager::SendAppMetricaEvent(eventName, parameters);
 }
 
-void MonetizationServices::Remote::AddOrUpdateValue(std::string_view key, BoxedValue value) {
-  RemoteConfigManager::AddOrUpdateValue(key, std::move(value));
+template <class T>
+void MonetizationServices::Remote::AddOrUpdateValue(std::string_view key, T value) {
+  RemoteConfigManager::AddOrUpdateValue(key, BoxedValue(std::move(value)));
 }
 
-#define STICKERBOOK_REMOTE_GET(T)                                                                  \
-  template <> T MonetizationServices::Remote::GetRemoteValue<T>(std::string_view key) {            \
-    return RemoteConfigManager::GetRemoteValue<T>(key).Value;                                      \
-  }
-STICKERBOOK_REMOTE_GET(bool)
-STICKERBOOK_REMOTE_GET(int)
-STICKERBOOK_REMOTE_GET(std::int64_t)
-STICKERBOOK_REMOTE_GET(float)
-STICKERBOOK_REMOTE_GET(double)
-STICKERBOOK_REMOTE_GET(std::string)
-#undef STICKERBOOK_REMOTE_GET
+template <class T> T MonetizationServices::Remote::GetRemoteValue(std::string_view key) {
+  return RemoteConfigManager::GetRemoteValue<T>(key).Value;
+}
+
+// The remote value types the game may use.
+template void MonetizationServices::Remote::AddOrUpdateValue<bool>(std::string_view, bool);
+template void MonetizationServices::Remote::AddOrUpdateValue<int>(std::string_view, int);
+template void MonetizationServices::Remote::AddOrUpdateValue<std::int64_t>(std::string_view,
+                                                                           std::int64_t);
+template void MonetizationServices::Remote::AddOrUpdateValue<float>(std::string_view, float);
+template void MonetizationServices::Remote::AddOrUpdateValue<double>(std::string_view, double);
+template void MonetizationServices::Remote::AddOrUpdateValue<std::string>(std::string_view,
+                                                                          std::string);
+template void MonetizationServices::Remote::AddOrUpdateValue<BoxedValue>(std::string_view,
+                                                                         BoxedValue);
+template bool MonetizationServices::Remote::GetRemoteValue<bool>(std::string_view);
+template int MonetizationServices::Remote::GetRemoteValue<int>(std::string_view);
+template std::int64_t MonetizationServices::Remote::GetRemoteValue<std::int64_t>(std::string_view);
+template float MonetizationServices::Remote::GetRemoteValue<float>(std::string_view);
+template double MonetizationServices::Remote::GetRemoteValue<double>(std::string_view);
+template std::string MonetizationServices::Remote::GetRemoteValue<std::string>(std::string_view);
 
 void MonetizationServices::Remote::Reset() { RemoteConfigManager::Dispose(); }
 

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "engine/event/event.h"
-#include "monetization/analytics/remote_value.h"
 #include "monetization/facade/ad_format.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -53,7 +53,10 @@ public:
 
   class Remote {
   public:
-    static void AddOrUpdateValue(std::string_view key, BoxedValue value);
+    // T is bool, int, std::int64_t, float, double, std::string or BoxedValue (one of those,
+    // remote_value.h); instantiated in the facade's source, which keeps the runtime's headers
+    // out of the game's.
+    template <class T> static void AddOrUpdateValue(std::string_view key, T value);
     // The fetched value, else the registered default, else T's default (each step logged).
     // T is bool, int, std::int64_t, float, double or std::string.
     template <class T> static T GetRemoteValue(std::string_view key);
@@ -73,17 +76,8 @@ template <class T> struct RemoteValue {
   std::string_view Key;
   T Value() const { return MonetizationServices::Remote::GetRemoteValue<T>(Key); }
   void SetDefault(T value) const {
-    MonetizationServices::Remote::AddOrUpdateValue(Key, BoxedValue(std::move(value)));
+    MonetizationServices::Remote::AddOrUpdateValue(Key, std::move(value));
   }
 };
-
-template <> bool MonetizationServices::Remote::GetRemoteValue<bool>(std::string_view key);
-template <> int MonetizationServices::Remote::GetRemoteValue<int>(std::string_view key);
-template <>
-std::int64_t MonetizationServices::Remote::GetRemoteValue<std::int64_t>(std::string_view key);
-template <> float MonetizationServices::Remote::GetRemoteValue<float>(std::string_view key);
-template <> double MonetizationServices::Remote::GetRemoteValue<double>(std::string_view key);
-template <>
-std::string MonetizationServices::Remote::GetRemoteValue<std::string>(std::string_view key);
 
 } // namespace Monetization::Runtime
