@@ -4,6 +4,7 @@
 
 #include "engine/io/prefs.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,29 @@ struct MonetizationPreferences {
   static constexpr PreferenceRecord<std::string> RevenueAddOnImpression{"revenue_add_OnImpression",
                                                                         "0"};
   static constexpr PreferenceRecord<int> ImpressionCount{"ImpressionCount", 0};
+
+  // Every record as the store keeps it (a bool as the integer 1 or 0): for checking the game's
+  // key table against this one.
+  struct StoredKey {
+    std::string_view Key;
+    bool isText;
+    int intDefault;
+    std::string_view textDefault;
+  };
+  static constexpr StoredKey Stored(const PreferenceRecord<bool> &r) {
+    return {r.Key, false, r.DefaultValue ? 1 : 0, {}};
+  }
+  static constexpr StoredKey Stored(const PreferenceRecord<int> &r) {
+    return {r.Key, false, r.DefaultValue, {}};
+  }
+  static constexpr StoredKey Stored(const PreferenceRecord<std::string> &r) {
+    return {r.Key, true, 0, r.DefaultValue};
+  }
+  static constexpr std::array<StoredKey, 9> AllKeys() {
+    return {Stored(PrivacyPolicy),      Stored(ConsentEuropeanArea),    Stored(SessionCount),
+            Stored(HasUserConsent_UMP), Stored(PersonalizedAds),        Stored(UseLogs),
+            Stored(RevenueAdd),         Stored(RevenueAddOnImpression), Stored(ImpressionCount)};
+  }
 };
 
 } // namespace Monetization::Runtime
