@@ -7,16 +7,26 @@
 #include "monetization/internet/internet_panel_object.h"
 #include "runtime_fixture.h"
 
+#include <fstream>
+
 using Monetization::Runtime::InternetPanelManager;
 using Monetization::Runtime::InternetPanelObject;
 using Monetization::Runtime::MonetizationInitializeOnLoad;
 using Monetization::Runtime::MonetizationPreferences;
+namespace Sim = Monetization::Runtime::Sim;
 
 namespace {
 
 class InternetPanel : public testsupport::RuntimeTest {
 protected:
-  InternetPanel() {
+  // `remote` is the fetched remote values (nothing: the fetch fails).
+  explicit InternetPanel(const char *remote = nullptr) {
+    if (remote) {
+      Sim::SimSettings settings;
+      settings.RemoteConfigFile = dir.path() / "remote.json";
+      std::ofstream(settings.RemoteConfigFile) << remote;
+      Sim::SimSettings::Use(settings);
+    }
     app.app().assets().RegisterTemplate("Monetization/InternetPanel", [](engine::GameObject &root) {
       root.AddComponent<engine::ui::Canvas>();
       root.AddComponent<InternetPanelObject>()->configuration.PauseTimeScale = true;
@@ -58,6 +68,18 @@ TEST_F(InternetPanel, ComesWithinASecondOfTheNetworkGoingAndGoesWithinASecondOfI
   app.Frame();
   EXPECT_EQ(engine::Time::timeScale(), 1);
   EXPECT_EQ(Delivered("AppMetrica", "event").size(), 2u) << "Show, then Hide";
+}
+
+class InternetPanelSwitchedOff : public InternetPanel {
+protected:
+  InternetPanelSwitchedOff()
+      : InternetPanel(R"({"AdsSettings": "{\"ShowInternetPopup\": false}"})") {}
+};
+
+TEST_F(InternetPanelSwitchedOff, TheRemoteSwitchKeepsThePanelAwayWhateverTheNetwork) {
+  engine::AppLifecycle::SetNetworkReachable(false);
+  EXPECT_LT(SecondsUntilPanel(true), 0);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 } // namespace
