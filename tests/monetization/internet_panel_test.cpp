@@ -7,13 +7,10 @@
 #include "monetization/internet/internet_panel_object.h"
 #include "runtime_fixture.h"
 
-#include <fstream>
-
 using Monetization::Runtime::InternetPanelManager;
 using Monetization::Runtime::InternetPanelObject;
 using Monetization::Runtime::MonetizationInitializeOnLoad;
 using Monetization::Runtime::MonetizationPreferences;
-namespace Sim = Monetization::Runtime::Sim;
 
 namespace {
 
@@ -21,12 +18,7 @@ class InternetPanel : public testsupport::RuntimeTest {
 protected:
   // `remote` is the fetched remote values (nothing: the fetch fails).
   explicit InternetPanel(const char *remote = nullptr) {
-    if (remote) {
-      Sim::SimSettings settings;
-      settings.RemoteConfigFile = dir.path() / "remote.json";
-      std::ofstream(settings.RemoteConfigFile) << remote;
-      Sim::SimSettings::Use(settings);
-    }
+    UseRemoteValues(remote);
     app.app().assets().RegisterTemplate("Monetization/InternetPanel", [](engine::GameObject &root) {
       root.AddComponent<engine::ui::Canvas>();
       root.AddComponent<InternetPanelObject>()->configuration.PauseTimeScale = true;

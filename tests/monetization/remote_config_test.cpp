@@ -3,14 +3,12 @@
 #include "monetization/facade/monetization_services.h"
 #include "runtime_fixture.h"
 
-#include <fstream>
 
 using Monetization::Runtime::FetchSource;
 using Monetization::Runtime::MonetizationInitializeOnLoad;
 using Monetization::Runtime::MonetizationPreferences;
 using Monetization::Runtime::RemoteConfigManager;
 using Monetization::Runtime::RemoteValue;
-namespace Sim = Monetization::Runtime::Sim;
 
 namespace {
 
@@ -18,12 +16,7 @@ class RemoteConfig : public testsupport::RuntimeTest {
 protected:
   // Starts the runtime with the remote file holding `json` (nothing: no file, the fetch fails).
   void Start(const char *json) {
-    Sim::SimSettings settings;
-    if (json) {
-      settings.RemoteConfigFile = dir.path() / "remote.json";
-      std::ofstream(settings.RemoteConfigFile) << json;
-    }
-    Sim::SimSettings::Use(settings);
+    UseRemoteValues(json);
     MonetizationPreferences::PrivacyPolicy.Set(true);
     MonetizationInitializeOnLoad::Activate();
     MonetizationInitializeOnLoad::SetGameRemoteHooks({.registerDefaults =

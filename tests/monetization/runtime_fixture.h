@@ -29,6 +29,15 @@ protected:
     Monetization::Runtime::Sim::SdkThread::SetSynchronousHandOff(true);
   }
 
+  // The remote values the next fetch reads; nothing: the fetch fails.
+  void UseRemoteValues(const char *json) {
+    Monetization::Runtime::Sim::SimSettings settings;
+    if (json) {
+      settings.RemoteConfigFile = dir.path() / "remote.json";
+      std::ofstream(settings.RemoteConfigFile) << json;
+    }
+    Monetization::Runtime::Sim::SimSettings::Use(settings);
+  }
   void Seconds(double seconds) { app.app().StepSeconds(seconds); }
   std::vector<nlohmann::json> Records(std::string_view type = {}) {
     return TraceRecords(TracePath(dir.path()), type);
