@@ -26,6 +26,7 @@ void RegisterScenes(engine::World &world) {
   world.RegisterScene(std::string(kEngineTestScene), engine_test::BuildScene);
 
   shell::RegisterPrivacyPanel(engine::Assets::Current());
+  shell::RegisterInternetPanel(engine::Assets::Current());
   books::RegisterBookTemplates(engine::Assets::Current());
   // Last: the clothing books replace the data-only templates under the same addresses.
   book::RegisterClothingBooks(engine::Assets::Current());

@@ -12,6 +12,7 @@
 #include "game/book/sticker_drop.h"
 #include "game/book/sticker_helpers.h"
 #include "game/state/analytics_names.h"
+#include "game/story/game_manager.h"
 #include "monetization/facade/monetization_services.h"
 
 #include <cmath>
