@@ -21,6 +21,8 @@ inline constexpr std::string_view EndCardPlacingStart = ":EndCardPlacing_Start";
 // The story episode playing and finished.
 inline constexpr std::string_view CutSceneStart = ":CutScene_Start";
 inline constexpr std::string_view CutSceneComplete = ":CutScene_Complete";
+// The level-complete screen left with the plain reward.
+inline constexpr std::string_view NoThanks = ":NoThanks";
 // The doll's makeup going on and coming off.
 inline constexpr std::string_view MakeUpEyeShade = ":MakeUp:EyeShade";
 inline constexpr std::string_view MakeUpFaceBlush = ":MakeUp:FaceBlush";
@@ -48,6 +50,8 @@ inline constexpr std::string_view DressUpNextBtn = "DressUpNextBtn";
 inline constexpr std::string_view MakeUpNextBtn = "MakeUpNextBtn";
 inline constexpr std::string_view OnStickerPull = "OnStickerPull";
 inline constexpr std::string_view NoThanks = "NoThanks";
+// The level-complete screen's rewarded video.
+inline constexpr std::string_view Rewarded300Coins = "300Coins";
 inline constexpr std::string_view OnPageFlip = "OnPageFlip";
 inline constexpr std::string_view InGameDressUp = "InGameDressUp";
 inline constexpr std::string_view InGameMakeUp = "InGameMakeUp";
