@@ -1,0 +1,39 @@
+#include "game/diary/snapshot_store.h"
+
+#include "engine/core/log.h"
+#include "engine/io/base64.h"
+#include "game/state/game_prefs.h"
+
+#include <string>
+
+namespace game::MemoryDiary {
+
+void ClearPreviousImageData(int upToStory) {
+  for (int story = 1; story <= upToStory; ++story) GamePrefs::Delete(PrefKeys::SavedSprite(story));
+  GamePrefs::Save();
+}
+
+void StoreSnapshot(int storyNum, std::span<const std::uint8_t> png) {
+  GamePrefs::Set(PrefKeys::SavedSprite(storyNum), engine::Base64Encode(png));
+  GamePrefs::Save();
+  ClearPreviousImageData(storyNum - 1);
+}
+
+std::optional<engine::Image> LoadSnapshot(int storyNum) {
+  const auto key = PrefKeys::SavedSprite(storyNum);
+  const std::string text = GamePrefs::Get(key);
+  if (text.empty()) {
+    engine::Log::Message("[StoryContainer] no saved snapshot under " + std::string(key.name));
+    return std::nullopt;
+  }
+  const std::optional<std::vector<std::uint8_t>> bytes = engine::Base64Decode(text);
+  std::optional<engine::Image> image = bytes ? engine::DecodePng(*bytes) : std::nullopt;
+  if (!image || image->empty()) {
+    engine::Log::Warning("[StoryContainer] the snapshot under " + std::string(key.name) +
+                         " cannot be read; the card keeps its picture");
+    return std::nullopt;
+  }
+  return image;
+}
+
+} // namespace game::MemoryDiary

@@ -1,0 +1,25 @@
+// The diary's snapshot in the preference store: "SavedSprite_" + n holds the PNG of story n's
+// snapshot as standard Base64 text. Only the most recent story's snapshot is kept.
+//
+// Storing writes and saves the new snapshot before it deletes the older stories' keys, so a kill
+// in between leaves one snapshot too many, never none. Loading a value that is not Base64 of a
+// PNG (cut short, edited, from another build) reads as no snapshot, and says so in the log.
+#pragma once
+
+#include "engine/render/image.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace game::MemoryDiary {
+
+// `png` is the encoded snapshot of story `storyNum` (1-based); stories 1 … storyNum − 1 lose
+// theirs afterwards.
+void StoreSnapshot(int storyNum, std::span<const std::uint8_t> png);
+// Story `storyNum`'s snapshot, or nothing when there is none or it cannot be read.
+std::optional<engine::Image> LoadSnapshot(int storyNum);
+// Deletes the keys of stories 1 … `upToStory` and saves the store.
+void ClearPreviousImageData(int upToStory);
+
+} // namespace game::MemoryDiary
