@@ -5,7 +5,7 @@
 # run it after changing a sound. Needs sox and espeak-ng (apt-get install sox espeak-ng).
 #
 #   scripts/make_sounds.sh                # everything
-#   scripts/make_sounds.sh voices music   # only these groups (effects, voices, episodes, music)
+#   scripts/make_sounds.sh voices music   # only these groups (effects, voices, episodes, diary, music)
 #
 # Index: building blocks · effects · voices · music · main
 set -euo pipefail
@@ -280,6 +280,18 @@ episodes() {
   done < <(jq -r '.episodes[] | .voice as $v | .lines | to_entries[] | [$v, (.key + 1), .value.speaker, .value.text] | @tsv' "$root/content/episodes/episodes.json")
 }
 
+# The diary's story lines, from content/diary/stories.json, in the doll's voice.
+diary() {
+  local dir=$root/content/sounds/diary
+  mkdir -p "$dir"
+  local n m text
+  while IFS=$'\t' read -r n m text; do
+    say "story.$n.$m" "$text" 60 150 en-us+f3
+    sox "$tmp/story.$n.$m.wav" "$tmp/story.$n.$m.final.wav" reverb 10 norm -3
+    sox "$tmp/story.$n.$m.final.wav" -C 3 "$dir/story_${n}_$m.ogg"
+  done < <(jq -r '.stories | to_entries[] | (.key + 1) as $n | .value | to_entries[] | [$n, (.key + 1), .value] | @tsv' "$root/content/diary/stories.json")
+}
+
 # ---- music ----------------------------------------------------------------------------------------
 # A loop of bars: a soft pad, a plucked arpeggio and a bass note per bar. It is rendered twice
 # over and the second pass is kept, so the reverb's tail runs over the loop's seam.
@@ -326,12 +338,13 @@ if (($# == 0)); then
   effects
   voices
   episodes
+  diary
   music
 else
   for what in "$@"; do
     case $what in
-      effects | voices | episodes | music) "$what" ;;
-      *) echo "unknown group '$what': effects, voices, episodes or music" >&2; exit 1 ;;
+      effects | voices | episodes | diary | music) "$what" ;;
+      *) echo "unknown group '$what': effects, voices, episodes, diary or music" >&2; exit 1 ;;
     esac
   done
 fi

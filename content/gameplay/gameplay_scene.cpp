@@ -6,8 +6,10 @@
 #include "content/book/sticker_pages.h"
 #include "content/books/book_table.h"
 #include "content/common/ui_kit.h"
+#include "content/diary/diary_screen.h"
 #include "content/dolls/doll_builder.h"
 #include "content/economy/coin_objects.h"
+#include "content/episodes/episode_capture.h"
 #include "content/gameplay/gameplay_addresses.h"
 #include "content/levelend/level_complete_screen.h"
 #include "content/makeup/makeup_screen.h"
@@ -327,6 +329,8 @@ void BuildScene() {
   AddUi(*gm);
   selection::AddSelectionScreen(*gm);
   levelend::AddLevelCompleteScreen();
+  episodes::AddEnvironmentCapture();
+  diary::AddGameplayDiary();
   makeup::AddMakeUpScreen(*gm);
   book::CreateDragHand();
   book::CreateMakeUpModeHand();

@@ -18,6 +18,10 @@ inline constexpr std::string_view GameData = "GameData";
 inline constexpr std::string_view DressUpNext = ":DressUp:Next";
 inline constexpr std::string_view MakeUpNext = ":MakeUp:Next";
 inline constexpr std::string_view EndCardPlacingStart = ":EndCardPlacing_Start";
+// The diary: the snapshot filed, the story typed.
+inline constexpr std::string_view EndCardPlacingComplete = ":EndCardPlacing_Complete";
+inline constexpr std::string_view DiaryTextStart = ":DiaryText_Start";
+inline constexpr std::string_view DiaryTextComplete = ":DiaryText_Complete";
 // The story episode playing and finished.
 inline constexpr std::string_view CutSceneStart = ":CutScene_Start";
 inline constexpr std::string_view CutSceneComplete = ":CutScene_Complete";

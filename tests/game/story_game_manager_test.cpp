@@ -333,6 +333,7 @@ public:
 
 TEST_F(LevelTest, TheDiaryTakesTheCardOnceEvenWhenSomethingIsMissing) {
   GameManager &gm = Open(4);
+  game::DiaryLink::Instance = nullptr; // as though the scene had no diary
   GameManager::OnLevelCompleteScreenClosed.Raise();
   GameManager::OnStoryPlacementStarts.Raise();
   EXPECT_TRUE(log.Contains("MemoryDiary.DiaryController.Instance is null!"));

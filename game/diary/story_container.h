@@ -1,0 +1,62 @@
+// MemoryDiary::StoryContainer: one story card of the diary. It shows one of four looks: locked
+// (a story not reached yet, or every story once the game has been completed), new (the story
+// being played: an empty frame with a silhouette), ready (the snapshot has landed) and
+// completed (the snapshot, the whole text, a tick). The gameplay diary types the story's lines
+// with their voice-over once the snapshot has landed, then completes the card once.
+//
+// Index: statics · scene-wired · run-time · operations · life cycle
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game::MemoryDiary {
+
+class StoryContainer : public engine::Behaviour<StoryContainer> {
+public:
+  // A line without its voice clip types as a clip of this many seconds per character would.
+  static constexpr float kSilentSecondsPerCharacter = 0.15f;
+
+  // ---- scene-wired ----------------------------------------------------------------------------
+  std::int32_t storyNum = 1; // 1-based: the level number it belongs to
+  engine::Ref<engine::ui::Text> tagText, dayText, storyTextContainer;
+  engine::Ref<engine::ui::Image> storyImgContainer; // the snapshot frame
+  std::vector<std::string> storyTextData;
+  std::vector<engine::AudioClipPtr> storyAudioData; // one per line; may hold nulls
+  engine::Ref<engine::GameObject> lockedHud, IsNewLevelToPlayTr, textPlaceHolderLinesTr,
+      levelCompletedTag, silhoutteObj;
+  float multiplier = 0.84f; // typing-speed factor
+
+  // ---- run-time -------------------------------------------------------------------------------
+  std::int32_t currentLine = 0;
+  bool isNewLevel = false;
+  bool isStoryCompletlyMarked = false; // completion ran (it runs once)
+
+  // ---- operations -----------------------------------------------------------------------------
+  void MarkCurrentStoryAsCompleted(); // the completed look, with the stored snapshot
+  void SetAsNew();
+  void SetAsLocked();
+  void ReadyCurrentStory(); // the snapshot landed in the frame
+  void IsPlayedThisLevel(); // types the story, then completes it
+  void HandleStoryCompletion();
+  // Seconds to wait after each character of `text` voiced by `clip`.
+  float CalculateTextSpeed(const std::string &text, const engine::AudioClipPtr &clip) const;
+  std::string WholeText() const; // every line, in order
+
+protected:
+  void OnEnable() override;
+
+private:
+  engine::Routine WriteStory();
+  void ShowOnly(bool text, bool placeholder, bool locked, bool marker, bool tick);
+};
+
+} // namespace game::MemoryDiary
