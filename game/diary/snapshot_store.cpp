@@ -3,10 +3,50 @@
 #include "engine/core/log.h"
 #include "engine/io/base64.h"
 #include "game/state/game_prefs.h"
+#include "game/state/level_statics.h"
 
 #include <string>
+#include <utility>
 
 namespace game::MemoryDiary {
+
+namespace {
+
+struct HandOff {
+  int encodingStory = 0; // 0: no encode started
+  std::function<void()> finishNow;
+  int encodedStory = 0; // 0: no PNG waiting
+  std::vector<std::uint8_t> png;
+  int requestedStory = 0; // 0: the diary has not asked yet
+};
+HandOff handOff;
+const LevelStatic<HandOff> kHandOffReset{handOff, HandOff{}};
+
+void StoreIfBothArrived() {
+  if (handOff.encodedStory == 0 || handOff.encodedStory != handOff.requestedStory) return;
+  StoreSnapshot(handOff.encodedStory, handOff.png);
+  handOff = HandOff{};
+}
+
+} // namespace
+
+void SnapshotEncodingStarted(int storyNum, std::function<void()> finishNow) {
+  handOff.encodingStory = storyNum;
+  handOff.finishNow = std::move(finishNow);
+}
+
+void OfferEncodedSnapshot(int storyNum, std::vector<std::uint8_t> png) {
+  handOff.encodedStory = storyNum;
+  handOff.png = std::move(png);
+  StoreIfBothArrived();
+}
+
+void StoreSnapshotWhenEncoded(int storyNum) {
+  handOff.requestedStory = storyNum;
+  if (handOff.encodedStory != storyNum && handOff.encodingStory == storyNum && handOff.finishNow)
+    std::exchange(handOff.finishNow, nullptr)(); // offers the PNG, which stores it
+  StoreIfBothArrived();
+}
 
 void ClearPreviousImageData(int upToStory) {
   for (int story = 1; story <= upToStory; ++story) GamePrefs::Delete(PrefKeys::SavedSprite(story));

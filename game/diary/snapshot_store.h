@@ -9,8 +9,10 @@
 #include "engine/render/image.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace game::MemoryDiary {
 
@@ -21,5 +23,13 @@ void StoreSnapshot(int storyNum, std::span<const std::uint8_t> png);
 std::optional<engine::Image> LoadSnapshot(int storyNum);
 // Deletes the keys of stories 1 … `upToStory` and saves the store.
 void ClearPreviousImageData(int upToStory);
+
+// The hand-over between the snapshot, whose PNG is encoded off the main thread, and the diary,
+// which stores it when it writes the story. The encode starts long before the diary needs it;
+// should it still run then, the diary finishes it (`finishNow` waits for it and offers the PNG),
+// so the store always happens at the diary's step. Main thread; reset per level.
+void SnapshotEncodingStarted(int storyNum, std::function<void()> finishNow);
+void OfferEncodedSnapshot(int storyNum, std::vector<std::uint8_t> png);
+void StoreSnapshotWhenEncoded(int storyNum);
 
 } // namespace game::MemoryDiary

@@ -97,6 +97,7 @@ float StoryContainer::CalculateTextSpeed(const std::string &text,
 }
 
 void StoryContainer::IsPlayedThisLevel() {
+  StoreSnapshotWhenEncoded(storyNum);
   if (storyTextContainer) {
     storyTextContainer->text = WholeText();
     storyTextContainer->visibleCharacters = 0;

@@ -75,7 +75,11 @@ engine::SpritePtr EnvironmentCapture::GetTextureFromRendTexture() {
 }
 
 void EnvironmentCapture::EncodeAndStore(int storyNum) {
-  encoding.Run<std::vector<std::uint8_t>>(
+  engine::Ref<EnvironmentCapture> self = this;
+  MemoryDiary::SnapshotEncodingStarted(storyNum, [self] {
+    if (EnvironmentCapture *capture = self.get()) capture->encoding.Finish();
+  });
+  encoding.Run(
       [picture = texture2D] {
         return engine::EncodePng(picture, 1).value_or(std::vector<std::uint8_t>{});
       },
@@ -84,7 +88,7 @@ void EnvironmentCapture::EncodeAndStore(int storyNum) {
           engine::Log::Error("[EnvironmentCapture] the snapshot could not be encoded");
           return;
         }
-        MemoryDiary::StoreSnapshot(storyNum, png);
+        MemoryDiary::OfferEncodedSnapshot(storyNum, std::move(png));
       });
 }
 

@@ -4,7 +4,7 @@
 // episode is destroyed a second after that, and OnStoryPlacementStarts is raised.
 //
 // The picture's PNG is encoded off the main thread at low compression (an encode on the main
-// thread is a visible hitch) and stored for the diary when it comes back through the dispatcher.
+// thread is a visible hitch); it comes back through the dispatcher and the diary stores it.
 #pragma once
 
 #include "engine/core/component.h"
@@ -45,7 +45,7 @@ protected:
 
 private:
   void EncodeAndStore(int storyNum);
-  engine::BackgroundTask encoding;
+  engine::BackgroundTask<std::vector<std::uint8_t>> encoding;
 };
 
 } // namespace game
