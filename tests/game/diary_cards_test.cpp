@@ -1,0 +1,109 @@
+// The end-of-level diary in the real "Gameplay" scene: which two stories its spread shows, a
+// restart after the diary showing the stored snapshot on the finished story's card, the looks
+// once the game has been completed, and a story completed once.
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/io/base64.h"
+#include "engine/render/image.h"
+#include "game/diary/diary_controller.h"
+#include "game/diary/story_container.h"
+#include "game/state/game_prefs.h"
+#include "game/state/level_statics.h"
+#include "game/story/game_manager.h"
+#include "gameplay_scene_fixture.h"
+#include "support/trace_lines.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+
+namespace {
+
+using game::GameManager;
+using game::GamePrefs;
+using game::MemoryDiary::DiaryController;
+using game::MemoryDiary::StoryContainer;
+namespace PrefKeys = game::PrefKeys;
+
+TEST(DiarySpread, ShowsThePreviousStoryBesideTheCurrentOneAndWrapsAfterTheLast) {
+  const std::pair<int, int> kSpread1{13, 1}, kSpread5{4, 5}, kSpread13{12, 13}, kSpread14{13, 1};
+  EXPECT_EQ(DiaryController::SpreadStories(1, 13), kSpread1);
+  EXPECT_EQ(DiaryController::SpreadStories(5, 13), kSpread5);
+  EXPECT_EQ(DiaryController::SpreadStories(13, 13), kSpread13);
+  EXPECT_EQ(DiaryController::SpreadStories(14, 13), kSpread14) << "past the last story";
+}
+
+class DiaryTest : public ::testing::Test {
+protected:
+  DiaryTest() {
+    game::LevelStatics::ResetProcess();
+    engine::Log::SetEchoToStderr(false);
+  }
+  ~DiaryTest() override { game::LevelStatics::ResetProcess(); }
+
+  // The diary of saved state `state`, opened as when the snapshot is ready.
+  void OpenDiary(int state, int gameCompleted = 0) {
+    testsupport::OpenGameplay(app, state, gameCompleted);
+    GameManager::OnStoryPlacementStarts.Raise();
+    app.Frame();
+  }
+  StoryContainer &Card(int story) {
+    engine::GameObject *card = engine::GameObject::Find("StoryCard_" + std::to_string(story));
+    EXPECT_NE(card, nullptr) << "no card for story " << story;
+    return *card->GetComponent<StoryContainer>();
+  }
+  int DesignCount(const std::string &name) {
+    int count = 0;
+    for (const auto &record :
+         testsupport::TraceRecords(testsupport::TracePath(dir.path()), "design"))
+      count += record.value("name", "") == name;
+    return count;
+  }
+
+  testsupport::TempDir dir;
+  testsupport::TestApp app{testsupport::TraceConfig(dir.path())};
+  engine::LogCapture log;
+};
+
+TEST_F(DiaryTest, ARestartAfterTheDiaryShowsTheStoredSnapshotOnTheFinishedStory) {
+  engine::Image picture(8, 4, engine::Color::FromBytes(10, 200, 90));
+  GamePrefs::Set(PrefKeys::SavedSprite(1), engine::Base64Encode(*engine::EncodePng(picture)));
+  OpenDiary(1); // level 2
+  ASSERT_EQ(GameManager::levelNum, 2);
+  StoryContainer &finished = Card(1);
+  ASSERT_TRUE(finished.gameObject()->activeSelf());
+  ASSERT_TRUE(finished.storyImgContainer->sprite);
+  EXPECT_EQ(finished.storyImgContainer->sprite->WorldSize().x * 100, 8) << "not the stored one";
+  EXPECT_FALSE(finished.silhoutteObj->activeSelf());
+  EXPECT_TRUE(finished.levelCompletedTag->activeSelf());
+  EXPECT_EQ(finished.storyTextContainer->text, finished.WholeText());
+  StoryContainer &current = Card(2);
+  EXPECT_TRUE(current.IsNewLevelToPlayTr->activeSelf());
+  EXPECT_TRUE(current.silhoutteObj->activeSelf());
+  EXPECT_EQ(DiaryController::Controller()->currentStoryLevel.get(), &current);
+}
+
+TEST_F(DiaryTest, AfterTheWholeGameEveryCardIsLocked) {
+  OpenDiary(0, 1);
+  for (int story : {13, 1}) {
+    SCOPED_TRACE(story);
+    EXPECT_TRUE(Card(story).textPlaceHolderLinesTr->activeSelf());
+    EXPECT_FALSE(Card(story).storyTextContainer->gameObject()->activeSelf());
+    EXPECT_TRUE(Card(story).IsNewLevelToPlayTr->activeSelf());
+  }
+}
+
+TEST_F(DiaryTest, AStoryCompletesOnceAndThenShowsTheWayOn) {
+  OpenDiary(0);
+  StoryContainer &current = Card(1);
+  DiaryController &diary = *DiaryController::Controller();
+  EXPECT_FALSE(diary.BottomUiBtns->activeSelf());
+  current.HandleStoryCompletion();
+  current.HandleStoryCompletion();
+  app.Frame();
+  EXPECT_EQ(DesignCount("Lv1:DiaryText_Complete"), 1);
+  EXPECT_TRUE(diary.BottomUiBtns->activeSelf());
+  EXPECT_TRUE(current.levelCompletedTag->activeSelf());
+}
+
+} // namespace
