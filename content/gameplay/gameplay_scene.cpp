@@ -246,6 +246,7 @@ void AddStepScreens(GameManager &gm, Transform *canvas) {
   gm.dressUpBtn = AddTickButton(gm, dressUp->transform(), "DressUpTick",
                                 &GameManager::DressUpTickButton, &GameManager::ClickDressUpNextBtn);
   gm.dressUpUi_TasksBullets = AddTaskBullets(dressUp->transform(), "DressUpTasks");
+  levelend::AddTasksCompletionBar(gm.dressUpUi_TasksBullets.get());
   dressUp->SetActive(false);
   gm.dressUpUi = dressUp;
 

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "game/levelend/level_complete_script.h"
 #include "game/levelend/multiplier_arrow_script.h"
+#include "game/levelend/tasks_completion_bar.h"
 
 #include <array>
 #include <cmath>
@@ -204,6 +205,19 @@ void AddLevelCompleteScreen() {
   AddCanvas(*screen, gameover->transform());
   AddConfetti(gameover->transform());
   gameover->SetActive(false);
+}
+
+void AddTasksCompletionBar(GameObject *panel) {
+  if (!panel) return;
+  auto *bar = panel->AddComponent<game::TasksCompletionBar>();
+  for (int i = 1;; ++i) {
+    Transform *bullet = panel->transform()->Find("Bullet" + std::to_string(i));
+    if (!bullet) break;
+    ui::Image *point =
+        kit::AddImage("Point", bullet, {.sizeDelta = {52, 52}}, Art("task_point", 52, 52));
+    point->SetColor(Color::White().WithAlpha(0));
+    bar->barPointsTr.emplace_back(point);
+  }
 }
 
 } // namespace content::levelend

@@ -3,8 +3,16 @@
 // buttons (a canvas over them), and the confetti. Hidden until the episode ends.
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 namespace content::levelend {
 
 void AddLevelCompleteScreen();
+
+// The progress points on the dress-up task panel: a dot in each of its bullets ("Bullet1" …),
+// dark until its slot is dressed.
+void AddTasksCompletionBar(engine::GameObject *panel);
 
 } // namespace content::levelend

@@ -8,6 +8,7 @@
 #include "game/economy/coin_wallet.h"
 #include "game/levelend/level_complete_script.h"
 #include "game/levelend/multiplier_arrow_script.h"
+#include "game/levelend/tasks_completion_bar.h"
 #include "game/state/app_constants.h"
 #include "game/state/level_statics.h"
 #include "game/story/game_manager.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -133,6 +135,31 @@ TEST_F(LevelEndTest, ButtonsDoNothingWhileTheUiIsNotClickable) {
   app.Frames(70);
   EXPECT_EQ(closes, 0);
   game::AppConstants.isUiClickable = true;
+}
+
+// The dress-up panel's points: lit up to the count of dressed slots, all of them above two, and
+// the ones past a lower count fading out again.
+TEST_F(LevelEndTest, TheProgressPointsFollowTheDressedSlots) {
+  GameManager &gm = *GameManager::instance;
+  engine::GameObject *panel = gm.dressUpUi_TasksBullets.get();
+  ASSERT_NE(panel, nullptr);
+  gm.dressUpUi->SetActive(true); // as the dress-up step shows it
+  panel->SetActive(true);
+  auto *bar = panel->GetComponent<game::TasksCompletionBar>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->barPointsTr.size(), 3u);
+  auto lit = [bar] {
+    std::string pattern;
+    for (const auto &point : bar->barPointsTr) pattern += point->color().a > 0.99f ? '#' : '.';
+    return pattern;
+  };
+  const float fade = game::TasksCompletionBar::kFadeSeconds;
+  for (auto [count, expected] : {std::pair{1, "#.."}, {2, "##."}, {3, "###"}, {1, "#.."}}) {
+    SCOPED_TRACE(count);
+    GameManager::OnDressUpProgressUpdate.Raise(count);
+    app.Frames(static_cast<int>(fade * 60) + 2);
+    EXPECT_EQ(lit(), expected);
+  }
 }
 
 } // namespace
