@@ -85,6 +85,8 @@ public:
   static GameObject *FindWithTag(std::string_view tag);
   // The object's path from its root, names joined by '/'.
   std::string Path() const;
+  // Whether the name is `nameOrPath`, or (with a '/') the path ends in that whole suffix.
+  bool HasNameOrPath(std::string_view nameOrPath) const;
 
 private:
   friend class World;

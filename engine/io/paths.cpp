@@ -55,4 +55,16 @@ std::filesystem::path Paths::DefaultDataDir() {
   return HomeDir() / ".local" / "share" / "stickerbook";
 }
 
+bool Paths::IsKeptFile(const std::filesystem::path &file, const std::filesystem::path &dataDir) {
+  std::error_code ec;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, ec);
+  if (ec) return false;
+  const std::filesystem::path dir = std::filesystem::weakly_canonical(dataDir, ec);
+  if (ec || resolved.parent_path() != dir) return false;
+  const std::string name = resolved.filename().string();
+  // The preference store and the books are .json; the analytics log is the one .jsonl.
+  return name == "analytics.jsonl" || resolved.extension() == ".json" ||
+         name.find(".corrupt-") != std::string::npos || name.find(".tmp-") != std::string::npos;
+}
+
 } // namespace engine
