@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/float_to_int.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -110,7 +111,7 @@ void ParticleSystem::EmitOver(float seconds) {
     time_ += step;
     remaining -= step;
     rateCarry_ += def_.rateOverTime * step;
-    const int due = int(rateCarry_);
+    const int due = SaturatingInt(rateCarry_);
     rateCarry_ -= float(due);
     Emit(due);
     FireBursts();
