@@ -17,6 +17,7 @@
 
 #include "engine/core/log.h"
 #include "engine/event/event.h"
+#include "monetization/facade/remote_value_cast.h"
 
 namespace Monetization::Runtime {
 
@@ -58,15 +59,13 @@ public:
   class Remote {
   public:
     static void AddOrUpdateValue(std::string_view key, nlohmann::json value);
-    // The fetched value, else the registered default, else T's default (logged).
+    // The fetched value, else the registered default, else T's default (logged). A value that
+    // does not fit T (see RemoteValueAs) is logged and gives T's default.
     template <class T> static T GetRemoteValue(std::string_view key) {
       const nlohmann::json *value = Find(key);
       if (value) {
-        try {
-          return value->get<T>();
-        } catch (const nlohmann::json::exception &) {
-          engine::Log::Warning("[Remote] value of '" + std::string(key) + "' has the wrong type");
-        }
+        if (auto typed = RemoteValueAs<T>(*value)) return *std::move(typed);
+        engine::Log::Warning("[Remote] value of '" + std::string(key) + "' has the wrong type");
       } else {
         engine::Log::Warning("[Remote] no value registered for '" + std::string(key) + "'");
       }

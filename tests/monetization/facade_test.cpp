@@ -81,6 +81,31 @@ TEST(MonetizationFacade, RemoteValuesAreTheRegisteredDefaultsAndAWrongTypeReadsA
   MonetizationServices::Remote::Reset();
 }
 
+TEST(MonetizationFacade, ARemoteNumberThatDoesNotFitItsTypeReadsAsTheTypesDefault) {
+  using Monetization::Runtime::RemoteValueAs;
+  using nlohmann::json;
+  // 1e300 read as an int was a float-to-int overflow inside the JSON library's conversion.
+  EXPECT_EQ(RemoteValueAs<int>(json(1e300)), std::nullopt);
+  EXPECT_EQ(RemoteValueAs<int>(json(-2147483649.0)), std::nullopt);
+  EXPECT_EQ(RemoteValueAs<int>(json(4294967296LL)), std::nullopt);
+  EXPECT_EQ(RemoteValueAs<int>(json(30.9)), 30);
+  EXPECT_EQ(RemoteValueAs<int>(json(-2147483648.0)), -2147483647 - 1);
+  EXPECT_EQ(RemoteValueAs<std::int64_t>(json(9.3e18)), std::nullopt);
+  EXPECT_EQ(RemoteValueAs<std::int64_t>(json(18446744073709551615ULL)), std::nullopt);
+  EXPECT_EQ(RemoteValueAs<float>(json(1e300)), std::nullopt);
+  EXPECT_EQ(RemoteValueAs<float>(json(0.14)), 0.14f);
+  EXPECT_EQ(RemoteValueAs<bool>(json(1)), std::nullopt);
+  EXPECT_EQ(RemoteValueAs<std::string>(json(3)), std::nullopt);
+
+  testsupport::TestApp run;
+  MonetizationServices::Remote::Reset();
+  MonetizationServices::Remote::AddOrUpdateValue("NextInterstitialDelay", 1e300);
+  engine::LogCapture log;
+  EXPECT_EQ(RemoteValue<int>{"NextInterstitialDelay"}.Value(), 0);
+  EXPECT_EQ(log.Count("has the wrong type"), 1);
+  MonetizationServices::Remote::Reset();
+}
+
 TEST(MonetizationPreferences, BoolsAreStoredAsOneOrZeroAndAbsentKeysReadTheirDefaults) {
   testsupport::TestApp run;
   EXPECT_FALSE(MonetizationPreferences::PrivacyPolicy.Get());
