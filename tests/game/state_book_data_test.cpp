@@ -124,6 +124,7 @@ TEST(BookDataFile, IsTheCatalogueAsOneObjectOfLockTypesAndReadsBack) {
 }
 
 TEST(BookDataFile, AppliesWholeOrNotAtAll) {
+  const std::string deep = std::string(100, '[') + std::string(100, ']');
   struct Case {
     const char *text;
     bool usable;
@@ -153,7 +154,7 @@ TEST(BookDataFile, AppliesWholeOrNotAtAll) {
       {R"({"bookItemData":[{"lockType":0},{"lockType":2},{"lockType":0},{"lockType":0}]})",
        true,
        {0, 2, 0}},
-      {(std::string(100, '[') + std::string(100, ']')).c_str(), false, {2, 1, 0}},
+      {deep.c_str(), false, {2, 1, 0}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
