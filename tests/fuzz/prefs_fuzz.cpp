@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::filesystem::remove_all(dir, ec);
   std::filesystem::create_directories(dir);
   const std::filesystem::path file = dir / "prefs.json";
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char *>(data),
-                                              static_cast<std::streamsize>(size));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
 
   std::string first, second;
   {

@@ -61,7 +61,9 @@ State Read(const fs::path &dir, const fs::path &bookFile, const fs::path &author
     if (name.find(".corrupt-") != std::string::npos) Problem("the game set " + name + " aside");
     if (noTemporaries && name.find(".tmp-") != std::string::npos)
       Problem("a restart left the temporary " + name);
-    if (entry.path().extension() == ".json" && name != "prefs.json") LoadBook(entry.path());
+    const bool book = name.starts_with("StoryBookData_") || name.starts_with("BattleBookData_");
+    if (entry.path().extension() == ".json")
+      book ? void(LoadBook(entry.path())) : void(LoadJson(entry.path()));
   }
   if (fs::exists(dir / "prefs.json"))
     if (const auto prefs = LoadJson(dir / "prefs.json")) {
@@ -92,8 +94,8 @@ State Read(const fs::path &dir, const fs::path &bookFile, const fs::path &author
 std::string Describe(const State &s) {
   std::string bought;
   for (int i : s.bought) bought += " " + std::to_string(i);
-  return "level " + std::to_string(s.level) + ", coins " + std::to_string(s.coins) +
-         ", bought [" + bought + " ], value " + std::to_string(s.value);
+  return "level " + std::to_string(s.level) + ", coins " + std::to_string(s.coins) + ", bought [" +
+         bought + " ], value " + std::to_string(s.value);
 }
 
 void Write(const fs::path &file, const State &s) {
@@ -120,16 +122,21 @@ int main(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-    if (arg == "--previous") previousFile = value();
-    else if (arg == "--write") writeFile = value();
-    else if (arg == "--purchases") purchases = true;
-    else if (arg == "--no-temporaries") noTemporaries = true;
+    if (arg == "--previous")
+      previousFile = value();
+    else if (arg == "--write")
+      writeFile = value();
+    else if (arg == "--purchases")
+      purchases = true;
+    else if (arg == "--no-temporaries")
+      noTemporaries = true;
     else if (arg == "--book") {
       const std::string pair = value();
       const size_t eq = pair.find('=');
       bookFile = pair.substr(0, eq);
       authoredFile = eq == std::string::npos ? "" : pair.substr(eq + 1);
-    } else dir = arg;
+    } else
+      dir = arg;
   }
   if (dir.empty() || writeFile.empty() || authoredFile.empty()) {
     std::fputs("usage: kill_check DATA_DIR --book FILE=AUTHORED [--previous STATE] --write STATE "
@@ -140,7 +147,8 @@ int main(int argc, char **argv) {
   const State now = Read(dir, bookFile, authoredFile, noTemporaries);
   if (!previousFile.empty()) {
     const auto before = ReadState(previousFile);
-    if (!before) Problem("no previous state in " + previousFile.string());
+    if (!before)
+      Problem("no previous state in " + previousFile.string());
     else {
       if (now.level < before->level) Problem("the level state went back");
       for (int i : before->bought)
