@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The kill harness: scripted play headless (a returning player on level 2 buys the coin-locked
-# sticker), killed with SIGKILL, restarted, and judged by kill_check after the kill and after the
-# restart: every file loads, the level state never goes back, an unlocked sticker never locks
+# sticker), killed with SIGKILL, restarted (half of the random kills kill that restart too, and
+# restart again), and judged by kill_check after each kill and after the last restart: every file loads, the level state never goes back, an unlocked sticker never locks
 # again, a restart leaves no temporary behind, and (with --check-purchases) coins plus the price of
 # every sticker bought never change. Kills come at each rename of a probe run (every write of the
 # purchase, just before and just after it lands) and at random moments of the run.
@@ -50,7 +50,8 @@ seed='{"ints":{"CurrentLevelState":1,"NorvalePrefs_PrivacyPolicy":1,"StartedFirs
 # One cycle in lane directory $1: a fresh install of the seed, the purchase run killed as $2
 # says ("rename N before|after" or "time SECONDS"), a judgement, a restart, a judgement.
 cycle() {
-  local lane="$1" how="$2" at="$3" when="${4:-}"
+  local lane="$1" how="$2" at="$3" when="${4:-}" restart_kill=""
+  [ "$how" = time ] && restart_kill="$when" && when=""
   local data="$lane/data"
   rm -rf "$data" && mkdir -p "$data" && printf '%s' "$seed" >"$data/prefs.json"
   "$judge" "$data" "${book[@]}" --write "$lane/seed.state" 2>/dev/null
@@ -68,6 +69,19 @@ cycle() {
       2>"$lane/judge.txt"; then
     echo "after the kill ($how $at $when): $(tr '\n' ' ' <"$lane/judge.txt")"
     return 1
+  fi
+  if [ -n "$restart_kill" ]; then
+    # The restart, which repairs what the kill left, is killed too, and judged like the first.
+    "$game" --headless --data-dir "$data" --script "$work/restart.script" 2>/dev/null &
+    local again=$!
+    sleep "$restart_kill"
+    kill -KILL "$again" 2>/dev/null || true
+    wait "$again" 2>/dev/null || true
+    if ! "$judge" "$data" "${book[@]}" --previous "$lane/killed.state" \
+        --write "$lane/killed.state" 2>"$lane/judge.txt"; then
+      echo "after the killed restart ($how $at, $restart_kill): $(tr '\n' ' ' <"$lane/judge.txt")"
+      return 1
+    fi
   fi
   "$game" --headless --data-dir "$data" --script "$work/restart.script" 2>/dev/null
   if ! "$judge" "$data" "${book[@]}" --previous "$lane/killed.state" --write "$lane/done.state" \
@@ -92,13 +106,18 @@ for n in $(seq 1 "$renames"); do
 done
 aimed=$(wc -l <"$plans")
 for _ in $(seq 1 $((kills > aimed ? kills - aimed : 0))); do
-  echo "time $(printf '0.%03d' $((RANDOM % (run_ms < 999 ? run_ms + 1 : 1000))))" >>"$plans"
+  # Every other random kill also kills the restart after it, somewhere in its first 0.2 s.
+  restart_kill=""
+  [ $((RANDOM % 2)) = 0 ] && restart_kill=$(printf '0.%03d' $((RANDOM % 200)))
+  echo "time $(printf '0.%03d' $((RANDOM % (run_ms < 999 ? run_ms + 1 : 1000)))) $restart_kill" >>"$plans"
 done
 
+restart_kills=$(awk '$1 == "time" && NF == 3' "$plans" | wc -l)
 lanes=$(jobs)
 [ "$lanes" -gt 4 ] && lanes=4
-log "kill harness: $kills kills ($aimed aimed at the $renames writes of a ${run_ms} ms run," \
-  "the rest at random moments), $lanes at a time$([ "$check_purchases" = 1 ] && echo ', purchases checked')"
+log "kill harness: $kills runs killed ($aimed aimed at the $renames writes of a ${run_ms} ms run," \
+  "the rest at random moments, $restart_kills of their restarts killed too), $lanes at a time" \
+  "$([ "$check_purchases" = 1 ] && echo '; purchases checked')"
 start=$(date +%s)
 failures="$work/failures"
 : >"$failures"
@@ -116,5 +135,6 @@ if [ -s "$failures" ]; then
   log "kill harness FAILED: $(wc -l <"$failures") of $kills kills broke a rule (in ${seconds} s); kept in $work"
   exit 1
 fi
-log "kill harness: $kills kills, every file loaded and nothing went back, in ${seconds} s"
+log "kill harness: $((kills + restart_kills)) kills, every file loaded and nothing went back," \
+  "in ${seconds} s"
 rm -rf "$work"
