@@ -3,24 +3,25 @@
 #include "engine/io/json.h"
 #include "fuzz_support.h"
 #include "game/story/selection_sequence.h"
-#include "monetization/facade/monetization_services.h"
+#include "monetization/facade/remote_value_cast.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
 namespace {
-using Monetization::Runtime::MonetizationServices;
-using Monetization::Runtime::RemoteValue;
 
 // Every typed read the game makes of a remote key, of `value` and of what it holds one level in.
 void ReadEveryType(const nlohmann::json &value) {
-  MonetizationServices::Remote::AddOrUpdateValue("Key", value);
-  static_cast<void>(RemoteValue<int>{"Key"}.Value());
-  static_cast<void>(RemoteValue<std::int64_t>{"Key"}.Value());
-  const float f = RemoteValue<float>{"Key"}.Value();
-  fuzz::Require(f == f, "a float read is never NaN");
-  static_cast<void>(RemoteValue<bool>{"Key"}.Value());
-  static_cast<void>(RemoteValue<std::string>{"Key"}.Value());
+  using Monetization::Runtime::RemoteValueAs;
+  static_cast<void>(RemoteValueAs<int>(value));
+  static_cast<void>(RemoteValueAs<std::int64_t>(value));
+  const auto f = RemoteValueAs<float>(value);
+  fuzz::Require(!f || std::isfinite(*f), "a float read is finite");
+  const auto d = RemoteValueAs<double>(value);
+  fuzz::Require(!d || std::isfinite(*d), "a double read is finite");
+  static_cast<void>(RemoteValueAs<bool>(value));
+  static_cast<void>(RemoteValueAs<std::string>(value));
 }
 
 std::vector<game::ModelsDataPtr> Dolls() {
@@ -47,6 +48,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (value->is_structured())
       for (const auto &inner : *value) ReadEveryType(inner);
   }
-  MonetizationServices::Remote::Reset();
   return 0;
 }

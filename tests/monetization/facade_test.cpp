@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "monetization/analytics/game_analytics.h"
 #include "monetization/analytics/path_event.h"
 #include "monetization/facade/monetization_preferences.h"
 #include "monetization/facade/monetization_services.h"
+#include "monetization/facade/remote_value_cast.h"
 #include "support/test_app.h"
 #include "support/trace_lines.h"
 
