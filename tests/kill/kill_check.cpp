@@ -2,8 +2,8 @@
 // Every file the game keeps must load: the preferences, each book file, each line of the
 // analytics log; none may have been set aside as unusable. Progress is compared with the state
 // the previous check wrote: the level state never goes back and an unlocked sticker never locks
-// again; with --purchases, coins plus 100 per sticker bought never change (nothing lost, nothing
-// doubled).
+// again, and coins plus 100 per sticker bought never grow (nothing doubled); with --purchases they
+// never shrink either (no purchase left half done).
 //
 // usage: kill_check DATA_DIR --book FILE=AUTHORED [--previous STATE] --write STATE
 //                   [--purchases] [--no-temporaries]
@@ -153,7 +153,9 @@ int main(int argc, char **argv) {
       if (now.level < before->level) Problem("the level state went back");
       for (int i : before->bought)
         if (!now.bought.contains(i)) Problem("sticker " + std::to_string(i) + " locked again");
-      if (purchases && now.value != before->value)
+      // Doubling is a fault of any build; a loss is the half-done purchase that --purchases
+      // holds the build to.
+      if (now.value > before->value || (purchases && now.value < before->value))
         Problem(std::string(now.value < before->value ? "coins or a sticker were lost"
                                                       : "coins or a sticker were doubled") +
                 " (was " + Describe(*before) + ")");

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The kill harness: scripted play headless (a returning player on level 2 buys the coin-locked
 # sticker), killed with SIGKILL, restarted (half of the random kills kill that restart too, and
-# restart again), and judged by kill_check after each kill and after the last restart: every file loads, the level state never goes back, an unlocked sticker never locks
-# again, a restart leaves no temporary behind, and (with --check-purchases) coins plus the price of
-# every sticker bought never change. Kills come at each rename of a probe run (every write of the
-# purchase, just before and just after it lands) and at random moments of the run.
+# restart again), and judged by kill_check after each kill and after the last restart: every file
+# loads, the level state never goes back, an unlocked sticker never locks again, a restart leaves
+# no temporary behind, coins plus the price of every sticker bought never grow, and (with
+# --check-purchases) never shrink: every purchase is whole after a restart. Kills come at each
+# rename of a probe run (every write of the purchase, just before and just after it lands) and at
+# random moments of the run.
 #
 #   tests/kill/run.sh [--kills N] [--long] [--check-purchases] [--build DIR]
 #     --kills N           kills in all (default 300); --long is --kills 3000
