@@ -20,7 +20,7 @@ TEST(GameplayIdleFrame, AllocatesNothingOnceTheBookIsOpen) {
   content::books::RegisterBookTemplates(engine::Assets::Current());
   content::book::RegisterClothingBooks(engine::Assets::Current());
   testsupport::OpenGameplay(run, 1, 0, 8 * 60); // the book arrives, opens and settles
-  ASSERT_TRUE(engine::GameObject::Find("Sticker_Short_5")) << "the level-2 book is open";
+  ASSERT_TRUE(engine::GameObject::Find("Sticker_Jacket_2")) << "the level-2 book is open";
   EXPECT_EQ(testsupport::CountAllocations([&] { run.Frames(60); }), 0);
   game::GameManager::ResetStatics();
 }

@@ -42,7 +42,7 @@ cat >"$work/buy.script" <<'SCRIPT'
 wait 7.6
 tap @PlayButton
 wait 4
-tap @Sticker_SkateBoard_3
+tap @Sticker_Short_3
 wait 1
 quit
 SCRIPT
