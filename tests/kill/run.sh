@@ -96,9 +96,19 @@ cycle() {
 # The probe: one whole run, counting its renames and timing it.
 mkdir -p "$work/probe/data" && printf '%s' "$seed" >"$work/probe/data/prefs.json"
 start=$(date +%s%N)
-KILL_RENAME_LOG="$work/renames.log" LD_PRELOAD="$shim" \
-  "$game" --headless --data-dir "$work/probe/data" --script "$work/buy.script" 2>/dev/null
+if ! KILL_RENAME_LOG="$work/renames.log" LD_PRELOAD="$shim" \
+  "$game" --headless --data-dir "$work/probe/data" --script "$work/buy.script" 2>"$work/probe.txt"; then
+  tail -n 5 "$work/probe.txt" >&2
+  log "kill harness: the purchase run fails without a kill; kept in $work"
+  exit 1
+fi
 run_ms=$((($(date +%s%N) - start) / 1000000))
+# Without this a renamed sticker would leave every kill judging a run that buys nothing.
+"$judge" "$work/probe/data" "${book[@]}" --write "$work/probe.state" 2>/dev/null
+if [ "$(cut -d' ' -f4 "$work/probe.state")" -lt 1 ]; then
+  log "kill harness: the purchase run bought nothing (is @Sticker_Short_3 still level 2's coin sticker?)"
+  exit 1
+fi
 renames=$(wc -l <"$work/renames.log")
 
 plans="$work/plans"
