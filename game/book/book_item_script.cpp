@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
-#include "game/book/doll/doll_links.h"
+#include "game/book/book_host.h"
 #include "game/book/doll/model_script.h"
 #include "game/book/hands/hand_drag_manager.h"
 #include "game/book/sticker_drop.h"
@@ -16,7 +16,8 @@
 #include "game/state/analytics_names.h"
 #include "game/state/app_constants.h"
 #include "game/state/game_prefs.h"
-#include "game/story/game_manager.h"
+#include "game/state/level_statics.h"
+#include "game/state/story_progress.h"
 #include "monetization/analytics/game_analytics.h"
 #include "monetization/facade/monetization_services.h"
 
@@ -43,33 +44,30 @@ float SfxLength(engine::AudioClipPtr GameSoundSFX::*clip) {
   return sound ? GameSoundSFX::Length(sound->gameSoundSFX.*clip) : 0.0f;
 }
 
-ModelScript *StoryDoll() {
-  GameManager *story = GameManager::instance.get();
-  return story ? dynamic_cast<ModelScript *>(story->modelScript.get()) : nullptr;
-}
+Book::BookHost *Host() { return Book::BookHost::Current(); }
 
-ModelScript *BattleDoll() {
-  BattleControllerLink *battle = BattleControllerLink::Instance.get();
-  return battle ? dynamic_cast<ModelScript *>(battle->modelScript.get()) : nullptr;
+ModelScript *Doll() {
+  Book::BookHost *host = Host();
+  return host ? host->Doll() : nullptr;
 }
 
 void ShowParticles(Vec3 position) {
-  if (GameManager *story = GameManager::instance.get()) story->ShowParticles(position);
-  if (BattleControllerLink *battle = BattleControllerLink::Instance.get())
-    battle->ShowParticles(position);
+  if (Book::BookHost *host = Host()) host->ShowParticles(position);
 }
 
 } // namespace sticker
 
 namespace {
 HandDragManager *Hand() { return HandDragManager::instance.get(); }
+// A level left mid-drag must not leave the next level's stickers refusing every press.
+const LevelStatic<bool> kIsInUse{BookItemScript::isInUse, false};
 } // namespace
 
 // ---- creation -----------------------------------------------------------------------------------
 
 void BookItemScript::Awake() {
   // Only the second halves dress a large top as a top; elsewhere it is the whole outfit.
-  if (bookItemType == BookItemType::TopsLarge && !IsSecondHalf(GameManager::gameStates))
+  if (bookItemType == BookItemType::TopsLarge && !IsSecondHalf(StoryProgress.gameStates))
     bookItemTypeMain = BookItemTypeMain::OnePiece;
   dropDuration = sticker::SfxLength(&GameSoundSFX::ItemDropSound);
   myImg = gameObject()->GetComponent<engine::SpriteRenderer>();
@@ -82,14 +80,12 @@ void BookItemScript::Start() {
   // The book's own catalogue is the level controller's once the book has started, which is
   // after the stickers built into the book template were created.
   LoadLockState();
-  if (GameManager::gameStates == GamePlayStates_CurrentStory::Level12) {
+  if (StoryProgress.gameStates == GamePlayStates_CurrentStory::Level12) {
     offset = {-0.5f, -0.2f, 0};
     applyRadius = kNailLevelDropRadius;
   }
-  ModelScript *doll = sticker::StoryDoll();
-  if (!doll) doll = sticker::BattleDoll();
   engine::Transform *layer = nullptr;
-  if (doll) doll->GetMyTargetItem(bookItemType, layer);
+  if (ModelScript *doll = sticker::Doll()) doll->GetMyTargetItem(bookItemType, layer);
   myTargetItem = layer;
   myTargetItemSpr = layer ? layer->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
@@ -127,13 +123,10 @@ void BookItemScript::OnPointerDown(engine::Vec2 screen) {
 void BookItemScript::PickUp() {
   if (engine::SpriteRenderer *img = myImg.get()) img->sortingLayer = kHeldLayer;
   initialPosition = transform()->position();
-  GameManager::OnItemPicked.Raise();
-  BattleEvents::OnItemPicked.Raise();
-  if (GameManager::isItemPlacedOnCharacter)
-    if (GameManager *story = GameManager::instance.get()) story->PageIsFlipped();
-  if (BattleControllerLink::isItemPlacedOnCharacter)
-    if (BattleControllerLink *battle = BattleControllerLink::Instance.get())
-      battle->PageIsFlipped();
+  if (Book::BookHost *host = sticker::Host()) {
+    host->Hub().OnItemPicked.Raise();
+    if (host->Flags().isItemPlacedOnCharacter) host->PageIsFlipped();
+  }
 
   Invoke("CanDrag", 0.1f, [this] { CanDrag(); });
   HandDragManager *hand = Hand();
@@ -178,9 +171,8 @@ void BookItemScript::OnDrag(engine::Vec2 screen) {
   if (!checkIfDragged) {
     if (isItemLocked) return;
     StopIdlePulse();
-    ++GameManager::itempickCount;
-    if (GameManager::itempickCount <= 3)
-      if (GameManager *story = GameManager::instance.get()) story->CancelSwipeTutorial();
+    if (Book::BookHost *host = sticker::Host())
+      if (++host->Flags().itempickCount <= 3) host->CancelSwipeTutorial();
     tween::Kill(transform());
     tween::Scale(transform(), Vec3{itemMaxScale.x, itemMaxScale.y, 1}, 0.2f).SetEase(Ease::Linear);
     if (HandDragManager *hand = Hand()) hand->ScaleUp();
@@ -236,9 +228,14 @@ void BookItemScript::OnPointerUp(engine::Vec2 screen) {
 
 void BookItemScript::PlaceItemOnTheDoll(engine::Vec2 screen, const engine::Camera &camera) {
   engine::Transform *layer = myTargetItem.get();
-  const Vec3 layerPosition = layer->position();
-  GameManager *story = GameManager::instance.get();
-  BattleControllerLink *battle = BattleControllerLink::Instance.get();
+  Book::BookHost *host = sticker::Host();
+  ModelScript *doll = host ? host->Doll() : nullptr;
+  const ModelScript::LayerRest rest =
+      (doll ? doll->RestOf(layer) : std::nullopt)
+          .value_or(ModelScript::LayerRest{layer->localPosition(), layer->localScale()});
+  engine::Transform *parent = layer->parent();
+  const Vec3 layerPosition =
+      parent ? parent->TransformPoint(rest.localPosition) : rest.localPosition;
 
   isInUse = false;
   sticker::PlaySfx(&GameSoundSFX::ItemApplySound);
@@ -248,72 +245,63 @@ void BookItemScript::PlaceItemOnTheDoll(engine::Vec2 screen, const engine::Camer
                              0.25f);
   }
 
-  if (story && story->isSpecialDressApplied) GameManager::OnSpecialRewardGrant.Raise(nullptr);
-  if (battle && battle->isSpecialDressApplied) BattleEvents::OnSpecialRewardGrant.Raise(nullptr);
-
-  if (GameManager::levelNum == 1) GameManager::OnBookItemPlaced.Raise();
-  BattleEvents::OnBookItemPlaced.Raise();
-  GameManager::isItemPlacedOnCharacter = true;
-  BattleControllerLink::isItemPlacedOnCharacter = true;
-
-  if (story) {
-    if (ModelScript *doll = sticker::StoryDoll())
+  if (host) {
+    if (host->SpecialDressApplied()) host->Hub().OnSpecialRewardGrant.Raise(nullptr);
+    if (host->AnnouncesPlacements()) host->Hub().OnBookItemPlaced.Raise();
+    host->Flags().isItemPlacedOnCharacter = true;
+    if (doll)
       doll->ApplyClothingItem(bookItemType, bookItemTypeMain, targetItemSprite, myItemIndex);
     else
-      engine::Log::Message("[BookItemScript] GameManager.instance.modelScript is null!");
-  }
-  if (battle) {
-    if (ModelScript *doll = sticker::BattleDoll())
-      doll->ApplyClothingItem(bookItemType, bookItemTypeMain, targetItemSprite, myItemIndex);
-    else
-      engine::Log::Message("[BookItemScript] BattleGameManager.Instance.modelScript is null!");
+      engine::Log::Message("[BookItemScript] " + std::string(host->ControllerName()) +
+                           ".instance.modelScript is null!");
   }
 
   GameHaptics::Success();
   sticker::ShowParticles(layerPosition);
-
-  // The snap: the layer jumps to the finger a size too big and settles into its place.
-  if (layer) {
-    const engine::Vec3 rememberedScale = layer->localScale();
-    const Vec3 pointer = camera.ScreenToWorldPoint({screen.x, screen.y, 0});
-    layer->SetLocalScale({itemMaxScale.x * 1.1f, itemMaxScale.y * 1.1f, 0});
-    layer->SetPosition({pointer.x, pointer.y, 0});
-    const Vec3 home{layerPosition.x, layerPosition.y, 0};
-    tween::Move(layer, home, 0.25f)
-        .SetEase(Ease::Linear)
-        .OnComplete([layerRef = engine::Ref<engine::Transform>(layer), home] {
-          if (HandDragManager *hand = Hand()) hand->HandReleaseAnim();
-          if (layerRef) layerRef->SetPosition(home);
-        });
-    tween::Scale(layer, rememberedScale, 0.25f)
-        .SetEase(Ease::Linear)
-        .OnComplete([layerRef = engine::Ref<engine::Transform>(layer), rememberedScale] {
-          isInUse = false;
-          if (layerRef) layerRef->SetLocalScale(rememberedScale);
-        });
-  }
+  SnapLayer(*layer, rest, camera.ScreenToWorldPoint({screen.x, screen.y, 0}));
 
   Invoke("PlaceItemToTheCharacter", 0.15f, [this] { PlaceItemToTheCharacter(); });
+  if (!host) return;
 
-  GameAnalytics::NewDesignEvent(
-      names::LevelEvent(GameManager::levelNum, std::string(names::DressUpItem) +
-                                                   std::string(BookItemTypeName(bookItemType))));
-  if (!GameManager::DressUpItemPlaced) {
+  GameAnalytics::NewDesignEvent(host->DesignEvent(std::string(names::DressUpItem) +
+                                                  std::string(BookItemTypeName(bookItemType))));
+  if (bool &first = host->Flags().DressUpItemPlaced; !first) {
     MonetizationServices::Analytics::SendEvent(
         names::GameDataProduction,
-        {"Levels", names::LevelParam(GameManager::levelNum), "DressUp", "Start"});
-    GameManager::DressUpItemPlaced = true;
+        {"Levels", names::LevelParam(host->DesignLevelNumber()), "DressUp", "Start"});
+    first = true;
   }
+  host->IsDressingCompleted(bookItemTypeMain);
+}
 
-  if (story) story->IsDressingCompleted(bookItemTypeMain);
-  if (battle) battle->IsDressingCompleted(bookItemTypeMain);
+// The layer jumps to the finger a size too big and settles where it rests: the rest comes from
+// the doll, so a snap still running when the next item lands does not become the new home.
+void BookItemScript::SnapLayer(engine::Transform &layer, const ModelScript::LayerRest &rest,
+                               Vec3 pointer) {
+  tween::Kill(&layer);
+  layer.SetLocalScale({itemMaxScale.x * 1.1f, itemMaxScale.y * 1.1f, 0});
+  layer.SetPosition({pointer.x, pointer.y, 0});
+  const engine::Ref<engine::Transform> layerRef = &layer;
+  tween::LocalMove(&layer, rest.localPosition, 0.25f)
+      .SetEase(Ease::Linear)
+      .OnComplete([layerRef, home = rest.localPosition] {
+        if (HandDragManager *hand = Hand()) hand->HandReleaseAnim();
+        if (layerRef) layerRef->SetLocalPosition(home);
+      });
+  tween::Scale(&layer, rest.localScale, 0.25f)
+      .SetEase(Ease::Linear)
+      .OnComplete([layerRef, scale = rest.localScale] {
+        isInUse = false;
+        if (layerRef) layerRef->SetLocalScale(scale);
+      });
 }
 
 void BookItemScript::PlaceItemToTheCharacter() {
   if (GamePrefs::Get(PrefKeys::TimerAdsTestPrefVal) == 0)
     Invoke("ShowTimerAdOnTest", 0.45f, [] {
-      if (!AppConstants.StopAdInGameDressUp)
-        MonetizationServices::Ads::ShowInterstitial(Placements::InGameDressUp);
+      const std::string_view placement = Book::Adverts().dressUp;
+      if (!AppConstants.StopAdInGameDressUp && !placement.empty())
+        MonetizationServices::Ads::ShowInterstitial(placement);
     });
   BackOnPage();
   tween::Kill(transform());

@@ -20,10 +20,13 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_handle.h"
+#include "game/book/book_host.h"
+#include "game/book/doll/model_script.h"
 #include "game/state/book_item_type.h"
 #include "game/state/item_data.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 namespace engine {
@@ -57,7 +60,7 @@ public:
   engine::Ref<engine::GameObject> rewardedHudObj, coinHudObj; // the lock badge on the frame
   bool isDragging = false;
   bool checkIfDragged = true;         // while set a drag event does not yet start the drag
-  static inline bool isInUse = false; // some sticker is being handled
+  static inline bool isInUse = false; // some sticker is being handled (per level)
   engine::Sequence scaleSequence;     // the skateboard's idle pulse
   engine::Tween moveTween;            // the running follow move
 
@@ -74,19 +77,20 @@ public:
   void OnMouseUp() override;
 
   // ---- operations ---------------------------------------------------------------------------
-  void SaveItemStatus(); // the unlock: every step runs, a failing one is logged
-  void Hide();           // off the page's picture and untouchable, still in its place
+  // The unlock, paid for with `price` coins (0: a watched video): every step runs, a failing one
+  // is logged. False, with nothing changed, when the wallet does not hold the price.
+  bool SaveItemStatus(int price = 0);
+  // What a rewarded video calls when it pays: the unlock, saved even when the sticker's page (or
+  // its level) is gone by then; only the flourish needs the sticker.
+  std::function<void()> UnlockOnReward();
+  void Hide(); // off the page's picture and untouchable, still in its place
   void Show();
   bool IsShown() const;
 
   // ---- handlers -------------------------------------------------------------------------------
-  void OnItemStatusUpdate(BookItemTypeMain slot, int itemIndex);
-  void OnItemStatusUpdateBattle(BookItemTypeMain slot, int itemIndex);
+  void OnItemStatusUpdate(BookItemTypeMain slot, int itemIndex); // reads the host's record
   void OnItemRemoved(engine::SpritePtr sprite);
   void OnPageTurned();
-
-  // Back to the start-of-process value (tests run many apps in one process).
-  static void ResetStatics() { isInUse = false; }
 
 protected:
   void Awake() override;
@@ -103,12 +107,14 @@ private:
   void CanDrag();
   void TapLocked();
   void PlaceItemOnTheDoll(engine::Vec2 screen, const engine::Camera &camera);
+  void SnapLayer(engine::Transform &layer, const ModelScript::LayerRest &rest,
+                 engine::Vec3 pointer);
   void PlaceItemToTheCharacter();
   void PlaceItemBack();
   void BackOnPage(); // drawn among the page again, without the held look
-  void ApplyWornUpdate(std::map<BookItemTypeMain, int> &record, BookItemTypeMain slot);
   engine::Transform *Frame() const { return transform()->parent(); }
 
+  Book::HostListening listening_;
   bool pressed_ = false;     // this sticker took the current press
   engine::Vec2 lastPointer_; // where the last drag was taken, to skip frames without movement
   engine::Vec3 dragPoint_;   // the world point the sticker is moving to

@@ -2,41 +2,37 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
 #include "game/book/book_item_script.h"
-#include "game/book/doll/doll_links.h"
 #include "game/book/doll/worn_items.h"
-#include "game/story/game_manager.h"
+#include "game/book/sticker_helpers.h"
 
 namespace game {
 
 // ---- handlers on and off ------------------------------------------------------------------------
 
 void BookItemScript::OnEnable() {
-  GameManager::UpdateItemStatus.Add(this, &BookItemScript::OnItemStatusUpdate);
-  GameManager::OnSpecialRewardGrant.Add(this, &BookItemScript::OnItemRemoved);
-  GameManager::OnPageTurnedUpdateItems.Add(this, &BookItemScript::OnPageTurned);
-  BattleEvents::UpdateItemStatus.Add(this, &BookItemScript::OnItemStatusUpdateBattle);
-  BattleEvents::OnSpecialRewardGrant.Add(this, &BookItemScript::OnItemRemoved);
-  BattleEvents::OnPageTurnedUpdateItems.Add(this, &BookItemScript::OnPageTurned);
-
+  Book::BookHost *host = sticker::Host();
+  if (EventHub *hub = listening_.Join()) {
+    hub->UpdateItemStatus.Add(this, &BookItemScript::OnItemStatusUpdate);
+    hub->OnSpecialRewardGrant.Add(this, &BookItemScript::OnItemRemoved);
+    hub->OnPageTurnedUpdateItems.Add(this, &BookItemScript::OnPageTurned);
+  }
   // A page spawned after items were worn shows them worn.
-  if (GameManager *story = GameManager::instance.get()) {
-    auto worn = story->AppliedItemsData.find(bookItemTypeMain);
-    if (worn != story->AppliedItemsData.end()) {
-      if (worn->second == myItemIndex)
-        Hide();
-      else
-        Show();
-    }
+  if (!host) return;
+  const AppliedItems &worn = host->WornItems();
+  if (auto found = worn.find(bookItemTypeMain); found != worn.end()) {
+    if (found->second == myItemIndex)
+      Hide();
+    else
+      Show();
   }
 }
 
 void BookItemScript::OnDisable() {
-  GameManager::UpdateItemStatus.Remove(this, &BookItemScript::OnItemStatusUpdate);
-  GameManager::OnSpecialRewardGrant.Remove(this, &BookItemScript::OnItemRemoved);
-  GameManager::OnPageTurnedUpdateItems.Remove(this, &BookItemScript::OnPageTurned);
-  BattleEvents::UpdateItemStatus.Remove(this, &BookItemScript::OnItemStatusUpdateBattle);
-  BattleEvents::OnSpecialRewardGrant.Remove(this, &BookItemScript::OnItemRemoved);
-  BattleEvents::OnPageTurnedUpdateItems.Remove(this, &BookItemScript::OnPageTurned);
+  if (EventHub *hub = listening_.Leave()) {
+    hub->UpdateItemStatus.Remove(this, &BookItemScript::OnItemStatusUpdate);
+    hub->OnSpecialRewardGrant.Remove(this, &BookItemScript::OnItemRemoved);
+    hub->OnPageTurnedUpdateItems.Remove(this, &BookItemScript::OnPageTurned);
+  }
 }
 
 // ---- showing and hiding -------------------------------------------------------------------------
@@ -58,31 +54,21 @@ bool BookItemScript::IsShown() const {
 
 // ---- worn items ---------------------------------------------------------------------------------
 
-void BookItemScript::ApplyWornUpdate(std::map<BookItemTypeMain, int> &record,
-                                     BookItemTypeMain slot) {
-  switch (UpdateWornSticker(record, slot, bookItemTypeMain, myItemIndex)) {
+void BookItemScript::OnItemStatusUpdate(BookItemTypeMain slot, int) {
+  Book::BookHost *host = sticker::Host();
+  if (!host) return;
+  switch (UpdateWornSticker(host->WornItems(), slot, bookItemTypeMain, myItemIndex)) {
   case StickerVisibility::Hide: Hide(); break;
   case StickerVisibility::Show: Show(); break;
   case StickerVisibility::Unchanged: break;
   }
 }
 
-void BookItemScript::OnItemStatusUpdate(BookItemTypeMain slot, int) {
-  if (GameManager *story = GameManager::instance.get())
-    ApplyWornUpdate(story->AppliedItemsData, slot);
-}
-
-void BookItemScript::OnItemStatusUpdateBattle(BookItemTypeMain slot, int) {
-  if (BattleControllerLink *battle = BattleControllerLink::Instance.get())
-    ApplyWornUpdate(battle->AppliedItemsData, slot);
-}
-
 // ---- special dress ------------------------------------------------------------------------------
 
 void BookItemScript::OnItemRemoved(engine::SpritePtr sprite) {
   if (!sprite) return;
-  if (GameManager *story = GameManager::instance.get())
-    story->AppliedItemsData[bookItemTypeMain] = -1;
+  if (Book::BookHost *host = sticker::Host()) host->WornItems()[bookItemTypeMain] = -1;
   Show();
 }
 

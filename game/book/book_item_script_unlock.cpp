@@ -5,15 +5,13 @@
 #include "engine/platform/toast.h"
 #include "engine/tween/tween.h"
 #include "game/book/book_item_script.h"
-#include "game/book/doll/doll_links.h"
 #include "game/book/sticker_helpers.h"
-#include "game/economy/coins_manager.h"
+#include "game/economy/book_purchase.h"
+#include "game/economy/coin_wallet.h"
 #include "game/shell/game_haptics.h"
 #include "game/state/analytics_names.h"
 #include "game/state/app_constants.h"
-#include "game/state/game_prefs.h"
-#include "game/state/persistable_data.h"
-#include "game/story/game_manager.h"
+#include "game/state/story_progress.h"
 #include "monetization/analytics/game_analytics.h"
 #include "monetization/facade/monetization_services.h"
 
@@ -53,26 +51,20 @@ template <class F> void Step(std::string_view failure, F &&step) {
 
 void BookItemScript::LoadLockState() {
   itemLockType = LockType::Free;
-  auto take = [this](const std::shared_ptr<ItemDataSO> &data, std::string_view controller,
-                     bool freeOnNailLevel) {
+  if (Book::BookHost *host = sticker::Host()) {
+    const std::string controller(host->ControllerName());
+    const std::shared_ptr<ItemDataSO> data = host->Catalogue();
     if (!data) {
-      engine::Log::Message(kLog + std::string(controller) +
+      engine::Log::Message(kLog + controller +
                            ".currentItemData or bookItemData is null. Using default LockType.Free");
-      return;
+    } else if (const BookItemData *record = Record(data, myItemIndex)) {
+      if (!host->StickersAreFree()) itemLockType = record->lockType;
+    } else {
+      engine::Log::Message(kLog + "Invalid myItemIndex " + std::to_string(myItemIndex) + " for " +
+                           controller + ".bookItemData (Length: " +
+                           std::to_string(data->StickerCount()) + "). Using default LockType.Free");
     }
-    if (const BookItemData *record = Record(data, myItemIndex)) {
-      if (!freeOnNailLevel || GameManager::gameStates != GamePlayStates_CurrentStory::Level12)
-        itemLockType = record->lockType;
-      return;
-    }
-    engine::Log::Message(kLog + "Invalid myItemIndex " + std::to_string(myItemIndex) + " for " +
-                         std::string(controller) + ".bookItemData (Length: " +
-                         std::to_string(data->StickerCount()) + "). Using default LockType.Free");
-  };
-  if (GameManager *story = GameManager::instance.get())
-    take(story->currentItemData, "GameManager", true);
-  if (BattleControllerLink *battle = BattleControllerLink::Instance.get())
-    take(battle->currentItemData, "BattleGameManager", false);
+  }
 
   coins = 100;
   isItemLocked = itemLockType != LockType::Free;
@@ -83,11 +75,11 @@ void BookItemScript::LoadLockState() {
 // ---- badges and the idle pulse ------------------------------------------------------------------
 
 void BookItemScript::AddLockBadge() {
-  GameManager *story = GameManager::instance.get();
-  if (!story || !isItemLocked) return;
+  Book::BookHost *host = sticker::Host();
+  if (!host || !isItemLocked) return;
   engine::GameObject *badge = itemLockType == LockType::RewardBased
-                                  ? story->GetRewardIconObject(Frame())
-                                  : story->GetCoinIconObject(Frame(), coins);
+                                  ? host->GetRewardIconObject(Frame())
+                                  : host->GetCoinIconObject(Frame(), coins);
   (itemLockType == LockType::RewardBased ? rewardedHudObj : coinHudObj) = badge;
   // A shoe's frame is short: its badge sits higher.
   if (badge && bookItemType == BookItemType::Shoes)
@@ -108,81 +100,126 @@ void BookItemScript::StopIdlePulse() { scaleSequence.Kill(); }
 
 // ---- a tap on a locked sticker ------------------------------------------------------------------
 
+namespace {
+
+// What an unlock saves and reports, taken when the sticker is tapped: the reward may arrive after
+// the sticker's page (or its whole level) is gone, and the unlock is saved all the same.
+struct PendingStickerUnlock {
+  std::shared_ptr<ItemDataSO> catalogue; // shared with the book template: what its file is from
+  BookFile file;
+  int item = 0;
+  BookItemType type = BookItemType::TopsSmall;
+  int designLevel = 1;
+  std::string_view purchased;             // the design event's ending; empty without a badge
+  engine::Event<int> *coinShow = nullptr; // the level's coin counter (static: outlives it)
+};
+
+PendingStickerUnlock UnlockOf(const BookItemScript &sticker) {
+  PendingStickerUnlock unlock;
+  unlock.item = sticker.myItemIndex;
+  unlock.type = sticker.bookItemType;
+  if (Book::BookHost *host = sticker::Host()) {
+    unlock.catalogue = host->Catalogue();
+    unlock.file = host->CatalogueFile();
+    unlock.designLevel = host->DesignLevelNumber();
+    unlock.coinShow = &host->CoinShow();
+  }
+  unlock.purchased = sticker.rewardedHudObj ? names::RewardWatched
+                     : sticker.coinHudObj   ? names::CoinPurchased
+                                            : std::string_view{};
+  return unlock;
+}
+
+void NoCoins() {
+  engine::Toast::Show("No coins left! Play more to earn.", engine::ToastLength::Long);
+  engine::Log::Message("No coins available");
+}
+
+// The unlock: each step is guarded on its own and the next one still runs. Only the flourish
+// needs the sticker; a gone sticker skips it and everything else happens.
+bool RunUnlock(const engine::Ref<BookItemScript> &sticker, const PendingStickerUnlock &unlock,
+               int price) {
+  bool short_ = false, saved = false;
+  Step("Save data failed: ", [&] {
+    const UnlockResult result =
+        UnlockBookItem(unlock.catalogue.get(), unlock.file, unlock.item, price);
+    short_ = result == UnlockResult::TooFewCoins;
+    saved = result == UnlockResult::Unlocked;
+    if (result == UnlockResult::NoRecord)
+      engine::Log::Message(kLog + "Item data not saved (manager missing or invalid index).");
+  });
+  if (short_) {
+    NoCoins();
+    return false;
+  }
+  // The wallet has the coins already; the counter shows the change.
+  if (saved && price > 0 && unlock.coinShow) unlock.coinShow->Raise(-price);
+
+  if (BookItemScript *live = sticker.get()) {
+    Step("RotateItem failed: ", [live] {
+      if (!live->gameObject()->activeInHierarchy()) return;
+      sticker::ShowParticles(live->transform()->position());
+      tween::Kill(live->transform());
+      constexpr float kLeg = 1.0f / 3;
+      tween::NewSequence()
+          .Append(tween::Scale(live->transform(), 1.2f, kLeg).SetEase(Ease::InOutQuad))
+          .Append(tween::Scale(live->transform(), 0.8f, kLeg).SetEase(Ease::InOutQuad))
+          .Append(tween::Scale(live->transform(), 1.0f, kLeg).SetEase(Ease::InOutQuad));
+    });
+  }
+  Step("Sound playback failed: ", [] { sticker::PlaySfx(&GameSoundSFX::CoinUnlocked); });
+  if (BookItemScript *live = sticker.get()) {
+    live->itemLockType = LockType::Free;
+    live->isItemLocked = false;
+  }
+  Step("Analytics failed: ", [&unlock] {
+    if (unlock.purchased.empty()) return;
+    GameAnalytics::NewDesignEvent(
+        names::LevelEvent(unlock.designLevel, std::string(names::DressUpItem) +
+                                                  std::string(BookItemTypeName(unlock.type)) +
+                                                  std::string(unlock.purchased)));
+  });
+  if (BookItemScript *live = sticker.get()) {
+    Step("Destroy rewardedHudObj failed: ", [live] {
+      if (engine::GameObject *badge = live->rewardedHudObj.get()) engine::Destroy(badge);
+    });
+    Step("Destroy coinHudObj failed: ", [live] {
+      if (engine::GameObject *badge = live->coinHudObj.get()) engine::Destroy(badge);
+    });
+  }
+  BookItemScript::isInUse = false;
+  AppConstants.canFlipBook = true;
+  return true;
+}
+
+} // namespace
+
 void BookItemScript::TapLocked() {
   if (itemLockType == LockType::RewardBased) {
     if (MonetizationServices::Ads::HasRewarded()) {
-      MonetizationServices::Ads::ShowRewarded(
-          [self = engine::Ref<BookItemScript>(this)] {
-            if (self) self->SaveItemStatus();
-          },
-          BookItemTypeName(bookItemType));
+      MonetizationServices::Ads::ShowRewarded(UnlockOnReward(), BookItemTypeName(bookItemType));
     } else {
-      GameManager::OnVideoNotAvailable.Raise();
-      BattleEvents::OnVideoNotAvailable.Raise();
+      if (Book::BookHost *host = sticker::Host()) host->Hub().OnVideoNotAvailable.Raise();
       engine::Log::Message("No Ad available, please try again");
     }
     return;
   }
   if (itemLockType != LockType::CoinBased) return;
-  if (GamePrefs::Get(PrefKeys::Coins) - coins >= 0) {
-    if (GameManager::instance) GameManager::coinTextUpdate.Raise(-coins);
-    if (BattleControllerLink::Instance) BattleCoinLink::coinTextUpdateBattle.Raise(-coins);
-    SaveItemStatus();
-  } else {
-    engine::Toast::Show("No coins left! Play more to earn.", engine::ToastLength::Long);
-    engine::Log::Message("No coins available");
+  if (!CoinWallet::CanAfford(coins)) {
+    NoCoins();
+    return;
   }
+  SaveItemStatus(coins);
 }
 
 // ---- the unlock ---------------------------------------------------------------------------------
 
-void BookItemScript::SaveItemStatus() {
-  Step("RotateItem failed: ", [this] {
-    if (!gameObject()->activeInHierarchy()) return;
-    sticker::ShowParticles(transform()->position());
-    tween::Kill(transform());
-    constexpr float kLeg = 1.0f / 3;
-    engine::Sequence flourish = tween::NewSequence();
-    flourish.Append(tween::Scale(transform(), 1.2f, kLeg).SetEase(Ease::InOutQuad))
-        .Append(tween::Scale(transform(), 0.8f, kLeg).SetEase(Ease::InOutQuad))
-        .Append(tween::Scale(transform(), 1.0f, kLeg).SetEase(Ease::InOutQuad));
-  });
-  Step("Sound playback failed: ", [] { sticker::PlaySfx(&GameSoundSFX::CoinUnlocked); });
-  Step("Save data failed: ", [this] {
-    GameManager *story = GameManager::instance.get();
-    BattleControllerLink *battle = story ? nullptr : BattleControllerLink::Instance.get();
-    BookItemData *record = story    ? Record(story->currentItemData, myItemIndex)
-                           : battle ? Record(battle->currentItemData, myItemIndex)
-                                    : nullptr;
-    PersistableData *files = PersistableData::Instance.get();
-    if (record) record->lockType = LockType::Free;
-    if (!record || !files) {
-      engine::Log::Message(kLog + "Item data not saved (manager missing or invalid index).");
-      return;
-    }
-    if (story)
-      files->WriteData(static_cast<int>(GameManager::gameStates));
-    else
-      files->WriteDataBattleAsync(battle->selectedColorId);
-  });
-  const bool video = static_cast<bool>(rewardedHudObj);
-  itemLockType = LockType::Free;
-  isItemLocked = false;
-  Step("Analytics failed: ", [this, video] {
-    if (!video && !coinHudObj) return;
-    GameAnalytics::NewDesignEvent(names::LevelEvent(
-        GameManager::levelNum,
-        std::string(names::DressUpItem) + std::string(BookItemTypeName(bookItemType)) +
-            std::string(video ? names::RewardWatched : names::CoinPurchased)));
-  });
-  Step("Destroy rewardedHudObj failed: ", [this] {
-    if (engine::GameObject *badge = rewardedHudObj.get()) engine::Destroy(badge);
-  });
-  Step("Destroy coinHudObj failed: ", [this] {
-    if (engine::GameObject *badge = coinHudObj.get()) engine::Destroy(badge);
-  });
-  isInUse = false;
-  AppConstants.canFlipBook = true;
+std::function<void()> BookItemScript::UnlockOnReward() {
+  return [self = engine::Ref<BookItemScript>(this), unlock = UnlockOf(*this)] {
+    RunUnlock(self, unlock, 0);
+  };
 }
+
+bool BookItemScript::SaveItemStatus(int price) { return RunUnlock(this, UnlockOf(*this), price); }
 
 } // namespace game

@@ -1,10 +1,7 @@
-// What the book needs of modules that arrive later: the battle controller (its link lives with
-// the battle mode) and the makeup tools.
+// What the book needs of modules that arrive later: the makeup tools' flags.
 // Each module points its own names at the link here (so the names below are that class's names
-// too); until a module exists its link is simply absent or its flags stay false.
+// too); until a module exists its flags stay false.
 #pragma once
-
-#include "game/battle/battle_controller_link.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-// Index: hubs and controllers · life cycle · set-up and opening · swipe input · handlers ·
+// Index: life cycle · set-up and opening · swipe input · handlers ·
 // closing
 #include "game/book/pages.h"
 
@@ -8,9 +8,11 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "game/book/book_hubs.h"
+#include "game/book/book_host.h"
+#include "game/book/book_links.h"
 #include "game/shell/sound_manager.h"
 #include "game/state/app_constants.h"
+#include "game/story/level_links.h"
 
 #include <cmath>
 #include <string>
@@ -29,32 +31,29 @@ constexpr float kSoundLead = 0.2f;  // the turn outlasts the page-flip sound by 
 void Pages::Awake() { instance = this; }
 
 void Pages::OnEnable() {
-  ForBothHubs([this](auto hub) {
-    using Hub = typename decltype(hub)::type;
-    if (isMakeUpBook) {
-      Hub::OnMakeUpItemPlaced.Add(this, &Pages::OnItemDropped);
-      Hub::CloseHandTutorial.Add(this, &Pages::OnItemPlaced);
-      Hub::OnMakeUpCompleted.Add(this, &Pages::OnMakeUpComplete);
-    } else {
-      Hub::OnDressUpCompleted.Add(this, &Pages::OnDressUpComplete);
-      Hub::CloseHandTutorial.Add(this, &Pages::OnHandClosed);
-    }
-    if (isLevelOneBook) {
-      if (!AppConstants.IndicatorShown) Hub::OnBookItemPlaced.Add(this, &Pages::OnItemPlaced);
-      Hub::OnItemPicked.Add(this, &Pages::OnItemPicked);
-      Hub::OnItemDropped.Add(this, &Pages::OnItemDropped);
-    }
-  });
+  EventHub *hub = listening_.Join();
+  if (!hub) return;
+  if (isMakeUpBook) {
+    hub->OnMakeUpItemPlaced.Add(this, &Pages::OnItemDropped);
+    hub->CloseHandTutorial.Add(this, &Pages::OnItemPlaced);
+    hub->OnMakeUpCompleted.Add(this, &Pages::OnMakeUpComplete);
+  } else {
+    hub->OnDressUpCompleted.Add(this, &Pages::OnDressUpComplete);
+    hub->CloseHandTutorial.Add(this, &Pages::OnHandClosed);
+  }
+  if (isLevelOneBook) {
+    if (!AppConstants.IndicatorShown) hub->OnBookItemPlaced.Add(this, &Pages::OnItemPlaced);
+    hub->OnItemPicked.Add(this, &Pages::OnItemPicked);
+    hub->OnItemDropped.Add(this, &Pages::OnItemDropped);
+  }
 }
 
 void Pages::OnDisable() {
-  ForBothHubs([this](auto hub) {
-    using Hub = typename decltype(hub)::type;
-    for (auto *event : {&Hub::OnMakeUpItemPlaced, &Hub::CloseHandTutorial, &Hub::OnMakeUpCompleted,
-                        &Hub::OnDressUpCompleted, &Hub::OnBookItemPlaced, &Hub::OnItemPicked,
-                        &Hub::OnItemDropped})
+  if (EventHub *hub = listening_.Leave())
+    for (auto *event : {&hub->OnMakeUpItemPlaced, &hub->CloseHandTutorial, &hub->OnMakeUpCompleted,
+                        &hub->OnDressUpCompleted, &hub->OnBookItemPlaced, &hub->OnItemPicked,
+                        &hub->OnItemDropped})
       event->RemoveAll(this);
-  });
   // Disabling stops the turn's routines: a turn cut short must not leave the stickers blocked.
   if (rotate) {
     rotate = false;
@@ -127,7 +126,9 @@ engine::Routine Pages::ShowFirstPagesFirstChild(bool shown, bool *loaded) {
 // ---- swipe input ----------------------------------------------------------------------------
 
 bool Pages::SwipesBlocked() const {
-  return !AppConstants.canFlipBook || (isMakeUpBook && !GameManager::isMakeUpStarted) ||
+  BookHost *host = BookHost::Current();
+  const bool makeUpStarted = host && host->Flags().isMakeUpStarted;
+  return !AppConstants.canFlipBook || (isMakeUpBook && !makeUpStarted) ||
          AppConstants.IsLipstickBusy || MakeUpToolFlags::isFaceTubeOrTissueApplying ||
          PaletteToolFlags::IsFaceBlushWorking || PaletteToolFlags::IsEyeShadeToolApplying ||
          MakeUpToolFlags::isItemReadyToPlace;
@@ -151,7 +152,7 @@ void Pages::HandleAndroidInput() {
       RotateBack();
     else
       RotateForward();
-    ForEachController([](auto &controller) { controller.PageIsFlipped(); });
+    if (BookHost *host = BookHost::Current()) host->PageIsFlipped();
     swipeStarted = false;
     break;
   }
@@ -175,18 +176,14 @@ void Pages::OnItemPicked() {
 
 void Pages::OnItemDropped() {
   ShowHand(true);
-  ForBothHubs([this](auto hub) {
-    decltype(hub)::type::OnMakeUpItemPlaced.Remove(this, &Pages::OnItemDropped);
-  });
+  if (EventHub *hub = listening_.hub()) hub->OnMakeUpItemPlaced.Remove(this, &Pages::OnItemDropped);
 }
 
 void Pages::OnItemPlaced() {
   ShowHand(false);
   if (tutorialIndicatorTr) tutorialIndicatorTr->gameObject()->SetActive(false);
   AppConstants.canFlipBook = true;
-  ForBothHubs([this](auto hub) {
-    decltype(hub)::type::OnBookItemPlaced.Remove(this, &Pages::OnItemPlaced);
-  });
+  if (EventHub *hub = listening_.hub()) hub->OnBookItemPlaced.Remove(this, &Pages::OnItemPlaced);
 }
 
 void Pages::OnDressUpComplete() { PlayBookOut(2); }
@@ -194,7 +191,7 @@ void Pages::OnDressUpComplete() { PlayBookOut(2); }
 void Pages::OnMakeUpComplete() { PlayBookOut(3); }
 
 void Pages::ShowParticles() {
-  ForEachController([](auto &controller) { controller.ShowParticles(kParticlesPosition); });
+  if (BookHost *host = BookHost::Current()) host->ShowParticles(kParticlesPosition);
 }
 
 // ---- closing --------------------------------------------------------------------------------

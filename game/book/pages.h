@@ -19,6 +19,7 @@
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
 #include "engine/routine/routine.h"
+#include "game/book/book_host.h"
 
 #include <cstdint>
 #include <functional>
@@ -93,6 +94,8 @@ protected:
   void OnDisable() override;
 
 private:
+  void RaiseMakeUpPageShown(); // the host's OnMakeUpPageShown with globalIndex
+  HostListening listening_;
   // What one turn's page spawn has delivered; shared by the turn and its spawn, so a turn
   // only ever takes its own page.
   struct TurnSpawn {

@@ -8,7 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
-#include "game/book/book_hubs.h"
+#include "game/book/book_host.h"
 #include "game/book/page_number.h"
 #include "game/book/pages.h"
 #include "game/book/rotate_book_page.h"
@@ -80,9 +80,10 @@ void Pages::StartTurn(bool forward) {
 engine::Routine Pages::Rotate(float angle, std::shared_ptr<TurnSpawn> spawn) {
   float progress = 0;
   if (isBookOpened) {
-    ForBothHubs([](auto hub) { decltype(hub)::type::OnItemPicked.Raise(); });
+    BookHost *host = BookHost::Current();
+    if (host) host->Hub().OnItemPicked.Raise();
     AppConstants.isRotatingBookPage = true;
-    ForBothHubs([](auto hub) { decltype(hub)::type::OnBookPageFlipped.Raise(); });
+    if (host) host->Hub().OnBookPageFlipped.Raise();
   }
   isBookOpened = true;
   const Quat start = pag->localRotation();
@@ -177,11 +178,11 @@ engine::Routine Pages::SpawnPage(bool forward, std::shared_ptr<TurnSpawn> spawn)
   co_await GetPageIndexInAllPages(pag, [&position](int found) { position = found; });
   if (forward) {
     globalIndex = position;
-    ForBothHubs([this](auto hub) { decltype(hub)::type::OnMakeUpPageShown.Raise(globalIndex); });
+    RaiseMakeUpPageShown();
     globalIndex = position + 1 > last ? 0 : position + 1;
   } else {
     globalIndex = position - 1 < 0 ? last : position - 1;
-    ForBothHubs([this](auto hub) { decltype(hub)::type::OnMakeUpPageShown.Raise(globalIndex); });
+    RaiseMakeUpPageShown();
   }
 
   const std::string &address = allPagesPath[static_cast<size_t>(globalIndex)];
@@ -207,10 +208,14 @@ engine::Routine Pages::SpawnPage(bool forward, std::shared_ptr<TurnSpawn> spawn)
   spawn->done = true;
 }
 
+void Pages::RaiseMakeUpPageShown() {
+  if (BookHost *host = BookHost::Current()) host->Hub().OnMakeUpPageShown.Raise(globalIndex);
+}
+
 // ---- the end of a turn ------------------------------------------------------------------------
 
 void Pages::FinishTurn(const TurnSpawn &spawn, Quat startRotation) {
-  ForEachController([](auto &controller) { controller.RotateLevelNamePopUp(); });
+  if (BookHost *host = BookHost::Current()) host->RotateLevelNamePopUp();
   if (spawn.page && pageContainer) {
     // Out of the container at once (destruction waits for the frame's end), so it holds
     // exactly [left, right] again.
@@ -237,7 +242,7 @@ void Pages::FinishTurn(const TurnSpawn &spawn, Quat startRotation) {
   AppConstants.isRotatingBookPage = false;
   if (isLevelOneBook && !AppConstants.IndicatorShown && handIndicator) {
     ShowHand(true);
-    ForEachController([](auto &controller) { controller.ShowDragTutorial(); });
+    if (BookHost *host = BookHost::Current()) host->ShowDragTutorial();
   }
   if (isMakeUpBook) ShowHand(false);
 }

@@ -1,5 +1,6 @@
 #include "game/economy/coin_award.h"
 
+#include "game/economy/coin_wallet.h"
 #include "game/economy/coins_manager.h"
 #include "game/economy/over_lay_calling.h"
 #include "game/shell/sound_manager.h"
@@ -14,6 +15,7 @@ void PlayCoinUnlocked() {
 } // namespace
 
 void AwardCoins(engine::Component &owner, engine::Event<int> &coinEvent, int coins) {
+  CoinWallet::Award(coins);
   if (OverLayCalling *overlay = OverLayCalling::Instance.get()) {
     CoinsManager *counter = CoinsManager::instance.get();
     overlay->MoveBucks(counter ? counter->coinImgTr.get() : nullptr);

@@ -1,5 +1,7 @@
-// The story award, staged: the coin burst flies to the counter and the coin-unlocked sound
-// plays now; one second later the sound plays again and the counter is told the amount.
+// The story award: the wallet stores the coins now, the coin burst flies to the counter and the
+// coin-unlocked sound plays; one second later the sound plays again and the counter is told the
+// amount, which it counts up. The second is only the show: a kill or a scene change within it
+// loses nothing.
 //
 //   void GameManager::UpdateCoin(int coins, engine::Vec3) {
 //     addCoins = coins;

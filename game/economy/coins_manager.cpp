@@ -7,8 +7,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/economy/coin_wallet.h"
 #include "game/economy/inside_circle.h"
-#include "game/state/game_prefs.h"
 #include "game/story/hub_events.h"
 
 #include <cmath>
@@ -37,7 +37,8 @@ void CoinsManager::OnDisable() {
 }
 
 void CoinsManager::UpdateCoinsText() {
-  if (coinText) coinText->text = std::to_string(GamePrefs::Get(PrefKeys::Coins));
+  shown_ = CoinWallet::Balance();
+  if (coinText) coinText->text = std::to_string(shown_);
 }
 
 // ---- counting ---------------------------------------------------------------------------------
@@ -46,8 +47,10 @@ void CoinsManager::OnCoinsChanged(int amount) { StartCoroutine(CountTo(amount));
 
 engine::Routine CoinsManager::CountTo(int amount) {
   engine::Log::Message("Coins are being added " + std::to_string(amount));
-  const int current = GamePrefs::Get(PrefKeys::Coins);
-  const int target = current + amount;
+  // From what the counter shows to what the wallet holds: overlapping counts and changes made
+  // before this counter existed all settle on the balance.
+  const int current = shown_;
+  const int target = CoinWallet::Balance();
   if (scoresToAdd) {
     scoresToAdd->text = (amount >= 0 ? "+" : "") + std::to_string(amount);
     scoresToAdd->gameObject()->SetActive(true);
@@ -56,16 +59,16 @@ engine::Routine CoinsManager::CountTo(int amount) {
       .OnComplete([self = engine::Ref<CoinsManager>(this)] {
         if (self) self->transform()->SetLocalScale({1, 1, 1});
       });
-  // Stored before the count, so a run ended mid-count keeps the whole change.
-  GamePrefs::Set(PrefKeys::Coins, target);
   for (float elapsed = 0; elapsed < kCountSeconds;) {
     elapsed += engine::Time::deltaTime();
     const double t = std::fmin(elapsed / kCountSeconds, 1.0);
     // Halves go to the even neighbour (the default rounding mode).
-    const long shown = std::lrint(current + static_cast<double>(target - current) * t);
-    if (coinText) coinText->text = std::to_string(shown);
+    shown_ = static_cast<int>(
+        std::lrint(current + (static_cast<double>(target) - static_cast<double>(current)) * t));
+    if (coinText) coinText->text = std::to_string(shown_);
     co_await engine::WaitFrame();
   }
+  shown_ = target;
   if (scoresToAdd) scoresToAdd->gameObject()->SetActive(false);
   if (coinText) coinText->text = std::to_string(target);
 }

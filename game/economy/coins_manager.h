@@ -1,6 +1,8 @@
-// The coin counter: every change of the balance goes through it. A change is stored at once
-// and the shown number then counts to the new balance over one second, with "+N" (or "-N")
-// beside it and a little punch of the counter.
+// The coin counter: it shows the wallet's balance (CoinWallet, the balance's only writer). Told
+// of a change through the hub's coinTextUpdate (after the wallet took it), it counts the shown
+// number to the balance over one second, with "+N" (or "-N") beside it and a little punch of the
+// counter. A run that ends mid-count has lost nothing: the wallet stored the change when it was
+// made.
 //
 // It hears the story controller's coinTextUpdate, or with isBattleMode the battle
 // controller's coinTextUpdateBattle. One per scene that shows coins.
@@ -42,7 +44,7 @@ public:
   // as the gameplay camera shows them (100 pixels to the unit).
   static constexpr float kPixelsPerUnit = 100;
 
-  // Shows the stored balance.
+  // Shows the wallet's balance.
   void UpdateCoinsText();
   // Flies one coin from the screen point (x, y) to the coin icon, then calls
   // onCompleteCallback. `coins` is not used; `index` stretches the last leg (index x 1.2 s).
@@ -57,6 +59,8 @@ protected:
 private:
   void OnCoinsChanged(int amount);
   engine::Routine CountTo(int amount);
+
+  int shown_ = 0; // the number on the counter now
 };
 
 } // namespace game

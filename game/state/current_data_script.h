@@ -15,6 +15,13 @@ namespace game {
 // Which list of books, and so which data files, a book belongs to.
 enum class BookShelf { Story, Battle };
 
+// One book's data file: its shelf and its position there (a story level state, a battle colour).
+struct BookFile {
+  BookShelf shelf = BookShelf::Story;
+  int index = 0;
+  friend bool operator==(const BookFile &, const BookFile &) = default;
+};
+
 class CurrentDataScript : public engine::Behaviour<CurrentDataScript> {
 public:
   // Read by the sticker items.

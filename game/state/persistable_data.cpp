@@ -43,6 +43,7 @@ void PersistableData::StartGame() {
     ClearDataSetaBattle();
     GamePrefs::Set(PrefKeys::StartedFirstTime, 1);
   }
+  RepairUnlocks();
 
   const int index = GamePrefs::Get(PrefKeys::CurrentLevelState);
   std::error_code ec;
@@ -64,25 +65,34 @@ void PersistableData::StartGame() {
   }
 }
 
-void PersistableData::WriteData(int currentLevelIndex) {
+void PersistableData::WriteData(int currentLevelIndex, Written onWritten) {
   auto address =
       BookAt(currentSelectedDataStoryPath, currentLevelIndex, "story book for level state");
   if (!address) return;
-  StartCoroutine(LoadAssetTemplate(
-      *address, [address = *address, file = GetFilePath(currentLevelIndex)](
-                    engine::GameObject *book) { SaveTemplate(book, address, file); }));
+  StartCoroutine(
+      LoadAssetTemplate(*address, [address = *address, file = GetFilePath(currentLevelIndex),
+                                   onWritten = std::move(onWritten)](engine::GameObject *book) {
+        SaveTemplate(book, address, file, onWritten);
+      }));
 }
 
-void PersistableData::WriteDataBattleAsync(int currentLevelIndex) {
+void PersistableData::WriteDataBattleAsync(int currentLevelIndex, Written onWritten) {
   auto address = BookAt(battleStoryBooksPath, currentLevelIndex, "battle book for colour");
   if (!address) return;
   battleStoryBookPath = *address;
   StartCoroutine(LoadAssetTemplate(
-      *address, [this, address = *address,
-                 file = GetFilePathBattle(currentLevelIndex)](engine::GameObject *book) {
+      *address, [this, address = *address, file = GetFilePathBattle(currentLevelIndex),
+                 onWritten = std::move(onWritten)](engine::GameObject *book) {
         if (book) battleStoryBook = book;
-        SaveTemplate(book, address, file);
+        SaveTemplate(book, address, file, onWritten);
       }));
+}
+
+void PersistableData::WriteBook(BookFile file, Written onWritten) {
+  if (file.shelf == BookShelf::Story)
+    WriteData(file.index, std::move(onWritten));
+  else
+    WriteDataBattleAsync(file.index, std::move(onWritten));
 }
 
 void PersistableData::SaveGameData() { WriteData(GamePrefs::Get(PrefKeys::CurrentLevelState)); }
@@ -172,6 +182,12 @@ void PersistableData::ApplySavedCatalogue(BookShelf shelf, int index, ItemDataSO
       (aside ? "; kept as " + aside->string() : "; couldn't be kept aside: " + asideError));
 }
 
+std::optional<std::string> PersistableData::BookAddress(BookFile file) const {
+  return file.shelf == BookShelf::Story
+             ? BookAt(currentSelectedDataStoryPath, file.index, "story book for level state")
+             : BookAt(battleStoryBooksPath, file.index, "battle book for colour");
+}
+
 std::optional<std::string> PersistableData::BookAt(const std::vector<std::string> &list, int index,
                                                    std::string_view what) {
   if (index >= 0 && index < static_cast<int>(list.size())) return list[static_cast<size_t>(index)];
@@ -181,7 +197,7 @@ std::optional<std::string> PersistableData::BookAt(const std::vector<std::string
 }
 
 void PersistableData::SaveTemplate(engine::GameObject *bookTemplate, const std::string &address,
-                                   const std::filesystem::path &file) {
+                                   const std::filesystem::path &file, Written onWritten) {
   if (!bookTemplate) {
     engine::Log::Error("Failed to save data to " + file.string() + ": no book template at '" +
                        address + "'");
@@ -196,9 +212,12 @@ void PersistableData::SaveTemplate(engine::GameObject *bookTemplate, const std::
   auto write =
       engine::FileService::Current().WriteTextAsync(file, ItemDataToJson(*link->gamemDataSO));
   // The file service has logged the cause; this line says which book lost its save.
-  write->OnCompleted([weak = std::weak_ptr(write), file] {
-    if (auto done = weak.lock(); done && !done->succeeded())
+  write->OnCompleted([weak = std::weak_ptr(write), file, onWritten = std::move(onWritten)] {
+    const auto done = weak.lock();
+    const bool written = done && done->succeeded();
+    if (!written)
       engine::Log::Error("Failed to save data to " + file.string() + ": the file was not written");
+    if (onWritten) onWritten(written);
   });
 }
 

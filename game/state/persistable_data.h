@@ -54,10 +54,18 @@ public:
   // loaded (and so their files applied) ahead of the level.
   void StartGame();
 
+  // Called once the file is written (true) or could not be (false; logged already). A save that
+  // never starts (an unknown index, a book that does not load) does not call it.
+  using Written = std::function<void(bool)>;
   // Saves the story book of level state `currentLevelIndex` from the template in memory.
-  void WriteData(int currentLevelIndex);
+  void WriteData(int currentLevelIndex, Written onWritten = {});
   // Saves the battle book of colour `currentLevelIndex` from the template in memory.
-  void WriteDataBattleAsync(int currentLevelIndex);
+  void WriteDataBattleAsync(int currentLevelIndex, Written onWritten = {});
+  // Either of the two, by the file's shelf.
+  void WriteBook(BookFile file, Written onWritten = {});
+  // Redoes the unlocks of the unlock journal (unlock_journal.h) that a kill kept from their book
+  // file, and removes each entry once its file holds it. Run by StartGame before any level.
+  void RepairUnlocks();
   // The same for the saved level state ("CurrentLevelState").
   void SaveGameData();
   void SaveDataBattle();
@@ -90,9 +98,10 @@ private:
   // The entry, or nothing (logged) for an index outside the list.
   static std::optional<std::string> BookAt(const std::vector<std::string> &list, int index,
                                            std::string_view what);
+  std::optional<std::string> BookAddress(BookFile file) const;
   // Writes the data link of the template at `address` to `file`; failures are logged.
   static void SaveTemplate(engine::GameObject *bookTemplate, const std::string &address,
-                           const std::filesystem::path &file);
+                           const std::filesystem::path &file, Written onWritten);
   void ClearShelf(BookShelf shelf);
 
   bool started_ = false;

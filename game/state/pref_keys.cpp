@@ -1,5 +1,7 @@
 #include "game/state/pref_keys.h"
 
+#include "monetization/facade/monetization_preferences.h"
+
 #include <array>
 #include <cassert>
 #include <charconv>
@@ -46,12 +48,23 @@ template <class Row> constexpr PrefKeyRow RowOf(const Row &row, std::string_view
     return {pattern, PrefType::Int, row.fallback, {}, row.owner};
 }
 template <class T> constexpr PrefKeyRow Row(const PrefKey<T> &key) { return RowOf(key, key.name); }
+template <class T>
+constexpr PrefKeyRow Row(const Monetization::Runtime::PreferenceRecord<T> &record) {
+  constexpr auto O = PrefOwner::Monetization;
+  if constexpr (std::is_same_v<T, std::string>)
+    return {record.Key, PrefType::String, 0, record.DefaultValue, O};
+  else if constexpr (std::is_same_v<T, bool>)
+    return {record.Key, PrefType::Bool, record.DefaultValue ? 1 : 0, {}, O};
+  else
+    return {record.Key, PrefType::Int, record.DefaultValue, {}, O};
+}
 template <class T> constexpr PrefKeyRow Row(const PrefKeyFamily<T> &family) {
   return RowOf(family, family.pattern);
 }
 
 namespace K = PrefKeys;
 namespace F = PrefKeyFamilies;
+using M = Monetization::Runtime::MonetizationPreferences;
 constexpr PrefKeyRow kRows[] = {
     Row(K::CurrentLevelState),
     Row(K::GameCompleted),
@@ -61,6 +74,7 @@ constexpr PrefKeyRow kRows[] = {
     Row(K::Coins),
     Row(K::IsRated),
     Row(K::WatchVideosForCoins),
+    Row(K::PendingUnlocks),
     Row(F::SpecialDress),
     Row(F::PageUnlocked),
     Row(F::SavedSprite),
@@ -73,15 +87,15 @@ constexpr PrefKeyRow kRows[] = {
     Row(F::RoomOptionSecondType),
     Row(F::RoomOptionThirdType),
     Row(F::RoomSelectedOption),
-    Row(K::UseLogs),
-    Row(K::PrivacyPolicy),
-    Row(K::ConsentEuropeanArea),
-    Row(K::HasUserConsent_UMP),
-    Row(K::PersonalizedAds),
-    Row(K::SessionCount),
-    Row(K::ImpressionCount),
-    Row(K::revenue_add),
-    Row(K::revenue_add_OnImpression),
+    Row(M::UseLogs),
+    Row(M::PrivacyPolicy),
+    Row(M::ConsentEuropeanArea),
+    Row(M::HasUserConsent_UMP),
+    Row(M::PersonalizedAds),
+    Row(M::SessionCount),
+    Row(M::ImpressionCount),
+    Row(M::revenue_add),
+    Row(M::revenue_add_OnImpression),
     Row(K::TickButtonGrayedOutTest),
     Row(K::TimerAdsTestPrefVal),
     Row(K::ShowIntAdOnlyAtNextTest),

@@ -18,7 +18,8 @@ namespace game {
 
 // ---- key types ---------------------------------------------------------------------------------
 
-enum class PrefType { Int, String };
+// Bool: stored as the integer 1 or 0, read as "greater than 0" (the runtime's switches).
+enum class PrefType { Int, Bool, String };
 
 // Who writes the key. Experiment switches are written by nobody and read as their default.
 enum class PrefOwner {
@@ -74,25 +75,15 @@ inline constexpr PrefKey<int> BoyID{"BoyID", 0, O::Story};
 inline constexpr PrefKey<int> Coins{"Coins", 0, O::Economy};
 inline constexpr PrefKey<int> IsRated{"IsRated", 0, O::Economy};
 inline constexpr PrefKey<int> WatchVideosForCoins{"WatchVideosForCoins", 3, O::Economy};
+// Unlocks paid for whose book file was not yet written (unlock_journal.h holds the format).
+inline constexpr PrefKey<std::string> PendingUnlocks{"PendingUnlocks", "", O::Economy};
 // Screens remembered once.
 inline constexpr PrefKey<int> MetaBtnNoticed{"MetaBtnNoticed", 0, O::Diary};
 inline constexpr PrefKey<int> DinoHighScore{"DinoHighScore", 0, O::Episodes};
 inline constexpr PrefKey<int> BattleModeParticles{"BattleModeParticles", 0, O::Battle};
 inline constexpr PrefKey<int> HandIndicatorShown{"HandIndicatorShown", 0, O::DollHouse};
-// The monetization runtime's own keys (booleans as 0/1).
-inline constexpr PrefKey<int> UseLogs{"UseLogs", 0, O::Monetization};
-inline constexpr PrefKey<int> PrivacyPolicy{"NorvalePrefs_PrivacyPolicy", 0, O::Monetization};
-inline constexpr PrefKey<int> ConsentEuropeanArea{"NorvalePrefs_ConsentEuropeanArea", 0,
-                                                  O::Monetization};
-inline constexpr PrefKey<int> HasUserConsent_UMP{"NorvalePrefs_HasUserConsent_UMP", 0,
-                                                 O::Monetization};
-inline constexpr PrefKey<int> PersonalizedAds{"NorvalePrefs_PersonalizedAds", 1, O::Monetization};
-inline constexpr PrefKey<int> SessionCount{"NorvalePrefs_SessionCount", 0, O::Monetization};
-inline constexpr PrefKey<int> ImpressionCount{"ImpressionCount", 0, O::Monetization};
-// Invariant-culture decimals held as text.
-inline constexpr PrefKey<std::string> revenue_add{"revenue_add", "0", O::Monetization};
-inline constexpr PrefKey<std::string> revenue_add_OnImpression{"revenue_add_OnImpression", "0",
-                                                               O::Monetization};
+// The monetization runtime's own keys are declared once, by the runtime
+// (Monetization::Runtime::MonetizationPreferences), and listed in the whole table below.
 // Experiment switches: nothing writes them, so the ordinary behaviour (0) applies.
 inline constexpr PrefKey<int> TickButtonGrayedOutTest{"TickButtonGrayedOutTest", 0, O::Experiment};
 inline constexpr PrefKey<int> TimerAdsTestPrefVal{"TimerAdsTestPrefVal", 0, O::Experiment};
@@ -153,7 +144,7 @@ struct PrefKeyRow {
   PrefOwner owner;
 };
 
-// Every key and family above, once each.
+// Every key and family above, and the runtime's, once each with its one type.
 std::span<const PrefKeyRow> AllPrefKeys();
 
 } // namespace game

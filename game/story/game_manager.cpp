@@ -8,10 +8,12 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "game/book/book_links.h"
 #include "game/state/analytics_names.h"
 #include "game/state/app_constants.h"
 #include "game/state/current_data_script.h"
 #include "game/state/game_prefs.h"
+#include "game/state/level_statics.h"
 #include "game/state/persistable_data.h"
 #include "monetization/analytics/game_analytics.h"
 #include "monetization/facade/monetization_services.h"
@@ -35,24 +37,36 @@ template <class T> const T *Entry(const std::vector<T> &table, int index) {
 
 // ---- statics ----------------------------------------------------------------------------------
 
-void GameManager::ResetStatics() {
-  instance.Reset();
-  isIndicatorHasShown = false;
-  DressUpItemPlaced = false;
-  isItemPlacedOnCharacter = false;
-  itempickCount = 0;
-  isMakeUpStarted = false;
-  MakeUpItemPlaced = false;
-  isGameStarted = false;
-  ClearAll();
+namespace {
+const LevelStatic<bool> kStoryDressUpItemPlaced{GameManager::DressUpItemPlaced, false};
+const LevelStatic<bool> kStoryItemPlaced{GameManager::isItemPlacedOnCharacter, false};
+// The makeup tools' busy flags, until the tools register their own.
+const LevelStatic<bool> kEyeShadeBusy{PaletteToolFlags::IsEyeShadeToolApplying, false};
+const LevelStatic<bool> kBlushBusy{PaletteToolFlags::IsFaceBlushWorking, false};
+const LevelStatic<bool> kTubeBusy{MakeUpToolFlags::isFaceTubeOrTissueApplying, false};
+const LevelStatic<bool> kEyeItemBusy{MakeUpToolFlags::isItemReadyToPlace, false};
+// The rest lives for the whole run; tests run many apps in one process.
+const ProcessReset kStoryProcessReset{[] {
+  GameManager::instance.Reset();
+  GameManager::isIndicatorHasShown = false;
+  GameManager::itempickCount = 0;
+  GameManager::isMakeUpStarted = false;
+  GameManager::MakeUpItemPlaced = false;
+  GameManager::isGameStarted = false;
+  GameManager::ClearAll();
   SelectionLink::onModelSelectionFinished.Clear();
   NailSalonLink::OnNailArtComplete.Clear();
-}
+  Book::BookHost::Uninstall();
+}};
+} // namespace
 
 // ---- creation and start -----------------------------------------------------------------------
 
 void GameManager::Awake() {
+  // A level left half-way (a sticker held, a page turning) must not block this one.
+  LevelStatics::ResetLevel();
   instance = this;
+  Book::BookHost::Install(*this);
   if (!GamePrefs::Has(PrefKeys::CurrentLevelState))
     GamePrefs::Set(PrefKeys::CurrentLevelState, static_cast<int>(gameStates));
   const int saved = GamePrefs::Get(PrefKeys::CurrentLevelState);
@@ -60,7 +74,6 @@ void GameManager::Awake() {
   engine::Input::multiTouchEnabled = false;
   AppConstants.canFlipBook = true;
   DiaryLink::isStoryClicked = false;
-  DressUpItemPlaced = false;
   // The data manager's list in use wins over the scene's copy of the authored one.
   const PersistableData *data = PersistableData::Instance.get();
   const std::vector<std::string> &paths = data && !data->currentSelectedDataStoryPath.empty()

@@ -7,7 +7,7 @@
 // Index: statics · scene-wired references · run-time fields · operations · life cycle
 // Sources: game_manager.cpp (creation, start, spawning, diary), game_manager_progress.cpp
 // (dress-up and makeup progress, tick buttons, hints), game_manager_effects.cpp (particles,
-// emoji, badges, coins, talking wobble).
+// emoji, badges, coins, talking wobble), game_manager_host.cpp (the book's host).
 #pragma once
 
 #include "engine/core/component.h"
@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/book/book_host.h"
 #include "game/state/book_item_type.h"
 #include "game/state/doll_records.h"
 #include "game/state/item_data.h"
@@ -31,23 +32,24 @@
 
 namespace game {
 
-class GameManager : public engine::Behaviour<GameManager>, public HubEvents<GameManager> {
+// It is the book's host in a story level (Book::BookHost): it installs itself when created.
+class GameManager : public engine::Behaviour<GameManager>,
+                    public HubEvents<GameManager>,
+                    public Book::BookHost {
 public:
   // ---- statics: process-wide, they survive scene loads ----------------------------------------
   static inline engine::Ref<GameManager> instance; // the current controller; absent between levels
   // The level state and number while a scene runs (the same record the splash fills).
   static inline GamePlayStates_CurrentStory &gameStates = StoryProgress.gameStates;
   static inline std::int32_t &levelNum = StoryProgress.levelNum;
-  static inline bool isIndicatorHasShown = false; // the level-1 swipe hint has been handled
-  static inline bool DressUpItemPlaced = false;   // the first sticker has landed (reset per level)
-  static inline bool isItemPlacedOnCharacter = false;
+  // The level reset (LevelStatics) puts the per-level ones back when a level scene starts.
+  static inline bool isIndicatorHasShown = false;     // the level-1 swipe hint has been handled
+  static inline bool DressUpItemPlaced = false;       // the first sticker has landed (per level)
+  static inline bool isItemPlacedOnCharacter = false; // per level
   static inline int itempickCount = 0;
   static inline bool isMakeUpStarted = false;
   static inline bool MakeUpItemPlaced = false;
   static inline bool isGameStarted = false;
-  // Back to the start-of-process values, listeners of the hub included (tests run many apps in
-  // one process).
-  static void ResetStatics();
 
   // ---- scene-wired references (the scene builds them; the controller never creates them) ------
   CharacterModel femaleCharacter, maleCharacter;
@@ -98,10 +100,10 @@ public:
 
   // ---- operations other components call -------------------------------------------------------
   // A sticker landed in `itemMainType`: true once three distinct slots are dressed.
-  bool IsDressingCompleted(BookItemTypeMain itemMainType);
+  bool IsDressingCompleted(BookItemTypeMain itemMainType) override;
   // A makeup tool finished on `itemMainType`: true once three distinct kinds are done.
-  bool IsMakeUpCompleted(BookItemTypeMain itemMainType);
-  void DressingCompleted();
+  bool IsMakeUpCompleted(BookItemTypeMain itemMainType) override;
+  void DressingCompleted() override;
   void DressUpTickButton();
   void MakeUpTickButton();
   void ClickDressUpNextBtn();
@@ -109,21 +111,36 @@ public:
   void SpawnDressUpBook();
   void SpawnLevelComplete();
   void SpawnMemoryDiary();
-  void PageIsFlipped();
-  void ShowDragTutorial();
-  void CancelSwipeTutorial();
-  void RotateLevelNamePopUp();
-  void ShowParticles(engine::Vec3 position);   // world position
-  void PlayRandomEmoji(engine::Vec3 position); // world position
+  void PageIsFlipped() override;
+  void ShowDragTutorial() override;
+  void CancelSwipeTutorial() override;
+  void RotateLevelNamePopUp() override;
+  void ShowParticles(engine::Vec3 position) override; // world position
+  void PlayRandomEmoji(engine::Vec3 position);        // world position
   // Copies of the badge templates under `parent`, active; nullptr without a template.
-  engine::GameObject *GetRewardIconObject(engine::Transform *parent);
-  engine::GameObject *GetCoinIconObject(engine::Transform *parent, int coins);
+  engine::GameObject *GetRewardIconObject(engine::Transform *parent) override;
+  engine::GameObject *GetCoinIconObject(engine::Transform *parent, int coins) override;
   void UpdateCoin(int coins, engine::Vec3 startPosition);
   // Await it to wait out `duration`; without allowMovingPos nothing moves and it ends at once.
   engine::Routine StartTalkingAnimation(engine::Transform *tr, float duration, bool allowMovingPos);
   void StopTalkingAnimation(engine::Transform *tr, bool allowMovingPos);
   void CloseHandTutObj();
   void MakeUpBook_In();
+
+  // ---- the book's host (game_manager_host.cpp) -----------------------------------------------
+  EventHub &Hub() override { return hub; }
+  Book::HostFlags Flags() override;
+  std::string_view ControllerName() const override { return "GameManager"; }
+  std::shared_ptr<ItemDataSO> Catalogue() override { return currentItemData; }
+  BookFile CatalogueFile() const override;
+  bool StickersAreFree() const override; // the nail level
+  AppliedItems &WornItems() override { return AppliedItemsData; }
+  ModelScript *Doll() override;
+  void SetDoll(ModelScript *doll) override;
+  bool &SpecialDressApplied() override { return isSpecialDressApplied; }
+  Book::DollSpots Spots() override;
+  int DesignLevelNumber() const override { return levelNum; }
+  bool AnnouncesPlacements() const override { return levelNum == 1; }
 
 protected:
   void Awake() override;

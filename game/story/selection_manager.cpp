@@ -13,6 +13,7 @@
 #include "game/state/analytics_names.h"
 #include "game/state/app_constants.h"
 #include "game/state/game_prefs.h"
+#include "game/state/level_statics.h"
 #include "game/story/game_manager.h"
 #include "game/story/selection_names.h"
 #include "monetization/analytics/game_analytics.h"
@@ -39,6 +40,8 @@ void SendSelectionEvent(std::string_view step) {
 }
 
 const PrefKey<int> &DollKey() { return PrefKeys::DollId(GameManager::gameStates); }
+
+const ProcessReset kSelectionProcessReset{&SelectionManager::ResetStatics};
 
 } // namespace
 

@@ -30,7 +30,7 @@ public:
   static SelectionManager *Instance();
   static inline bool isSelectionDone = false;       // a card has been chosen (reset when enabled)
   static inline engine::Event<int> onModelSelected; // the chosen doll index
-  // Start-of-process values, listeners included (tests run many apps in one process).
+  // Start-of-process values, listeners included (registered with LevelStatics::ResetProcess).
   static void ResetStatics();
 
   // ---- scene-wired ----------------------------------------------------------------------------

@@ -1,10 +1,12 @@
-// The runtime's own preferences, one typed record per setting. A bool is stored as 1 or 0 and
-// read as "greater than 0"; an absent key reads as the record's default.
+// The runtime's own preferences, one typed record per setting: the only declaration of these
+// keys (the game's key table lists them from here). A bool is stored as 1 or 0 and read as
+// "greater than 0"; an absent key reads as the record's default.
 #pragma once
 
-#include <string_view>
-
 #include "engine/io/prefs.h"
+
+#include <string>
+#include <string_view>
 
 namespace Monetization::Runtime {
 
@@ -26,7 +28,15 @@ template <> struct PreferenceRecord<int> {
   void Set(int value) const { engine::PlayerPrefs::SetInt(Key, value); }
 };
 
+template <> struct PreferenceRecord<std::string> {
+  std::string_view Key;
+  std::string_view DefaultValue;
+  std::string Get() const { return engine::PlayerPrefs::GetString(Key, DefaultValue); }
+  void Set(std::string_view value) const { engine::PlayerPrefs::SetString(Key, value); }
+};
+
 struct MonetizationPreferences {
+  static constexpr PreferenceRecord<bool> UseLogs{"UseLogs", false};
   static constexpr PreferenceRecord<bool> PrivacyPolicy{"NorvalePrefs_PrivacyPolicy", false};
   static constexpr PreferenceRecord<bool> ConsentEuropeanArea{"NorvalePrefs_ConsentEuropeanArea",
                                                               false};
@@ -34,6 +44,11 @@ struct MonetizationPreferences {
   static constexpr PreferenceRecord<bool> HasUserConsent_UMP{"NorvalePrefs_HasUserConsent_UMP",
                                                              false};
   static constexpr PreferenceRecord<bool> PersonalizedAds{"NorvalePrefs_PersonalizedAds", true};
+  static constexpr PreferenceRecord<int> ImpressionCount{"ImpressionCount", 0};
+  // Invariant-culture decimals held as text.
+  static constexpr PreferenceRecord<std::string> revenue_add{"revenue_add", "0"};
+  static constexpr PreferenceRecord<std::string> revenue_add_OnImpression{
+      "revenue_add_OnImpression", "0"};
 };
 
 } // namespace Monetization::Runtime

@@ -10,7 +10,6 @@
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 namespace {

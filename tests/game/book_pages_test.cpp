@@ -17,8 +17,10 @@
 #include "game/book/rotate_book_page.h"
 #include "game/state/app_constants.h"
 #include "game/state/game_prefs.h"
+#include "game/state/level_statics.h"
 #include "game/story/game_manager.h"
 #include "gameplay_scene_fixture.h"
+#include "story_host_record.h"
 #include "support/trace_lines.h"
 
 #include <algorithm>
@@ -40,8 +42,7 @@ constexpr const char *kBook = "Books/Story/Level2";
 class BookTest : public ::testing::Test {
 protected:
   BookTest() {
-    game::ResetAppConstants();
-    GameManager::ResetStatics();
+    game::LevelStatics::ResetProcess();
     engine::Log::SetEchoToStderr(false);
     content::book::RegisterClothingBooks(app.app().assets());
     app.world().RegisterScene("BookTest", [] {
@@ -49,12 +50,13 @@ protected:
       camera->SetTag("MainCamera");
       camera->transform()->SetPosition({0, 0, -10});
       camera->AddComponent<engine::Camera>()->orthographicSize = 9.6f;
+      testsupport::StoryHostRecord();
     });
     app.world().LoadScene("BookTest");
     app.Frame();
   }
   ~BookTest() override {
-    GameManager::ResetStatics();
+    game::LevelStatics::ResetProcess();
     Book::Pages::instance.Reset();
   }
 

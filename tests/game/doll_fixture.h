@@ -9,8 +9,10 @@
 #include "game/book/doll/doll_links.h"
 #include "game/book/doll/model_script.h"
 #include "game/state/app_constants.h"
+#include "game/state/level_statics.h"
 #include "game/state/story_progress.h"
 #include "game/story/game_manager.h"
+#include "story_host_record.h"
 #include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
@@ -35,27 +37,13 @@ inline engine::SpritePtr Marker(std::string name) {
 class DollTest : public ::testing::Test {
 protected:
   DollTest() {
-    game::ResetAppConstants();
-    game::ResetStoryProgress();
-    GameManager::ResetStatics();
-    game::BattleEvents::ClearAll();
-    ModelScript::ResetSavedLook();
+    game::LevelStatics::ResetProcess();
     engine::Log::SetEchoToStderr(false);
   }
-  ~DollTest() override {
-    GameManager::ResetStatics();
-    game::BattleEvents::ClearAll();
-    ModelScript::ResetSavedLook();
-  }
+  ~DollTest() override { game::LevelStatics::ResetProcess(); }
 
   // The story controller as a bare record: its object stays inactive, so it never runs.
-  GameManager &Controller() {
-    engine::GameObject *go = engine::GameObject::Create("GameManager");
-    go->SetActive(false);
-    GameManager *gm = go->AddComponent<GameManager>();
-    GameManager::instance = gm;
-    return *gm;
-  }
+  GameManager &Controller() { return testsupport::StoryHostRecord(); }
   ModelScript &Doll(int index = 1) {
     const auto &entry = content::dolls::Dolls().at(static_cast<size_t>(index));
     engine::GameObject *doll = content::dolls::CreateDoll(entry);

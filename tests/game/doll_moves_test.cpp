@@ -118,7 +118,22 @@ TEST_F(MovesTest, TheSpecialDressReplacesTheOutfitAndFliesInUntilAStickerTakesIt
   EXPECT_EQ(doll.defaultBottomDress->sprite, doll.defaultBottomSprite);
 }
 
-TEST_F(MovesTest, ScoringCollectsTheWornLayersInItsOrderWithoutClearingTheList) {
+// The fly-in used to start from wherever the layer was: a second grant within its 0.3 s left
+// the dress off its place, and too big, for good.
+TEST_F(MovesTest, ASecondGrantDuringTheFlyInStillLandsTheDressWhereItRests) {
+  Controller();
+  ModelScript &doll = Doll();
+  engine::Transform *dress = doll.specialDress->transform();
+  const Vec3 rest = dress->localPosition(), scale = dress->localScale();
+  GameManager::OnSpecialRewardGrant.Raise(Marker("gala"));
+  Wait(0.1f);
+  GameManager::OnSpecialRewardGrant.Raise(Marker("gala"));
+  Wait(0.35f);
+  ExpectNear(dress->localPosition(), rest, "on its place");
+  ExpectNear(dress->localScale(), scale, "at its size");
+}
+
+TEST_F(MovesTest, ScoringCollectsTheWornLayersInItsOrderAndASecondCollectionCountsThemOnce) {
   Controller();
   ModelScript &doll = Doll();
   doll.ApplyClothingItem(BookItemType::Shoes, BookItemTypeMain::Shoes, Marker("shoes"), 1);
@@ -128,10 +143,11 @@ TEST_F(MovesTest, ScoringCollectsTheWornLayersInItsOrderWithoutClearingTheList) 
   std::vector<std::string> names;
   for (const auto &r : doll.appliedItemsSprList) names.push_back(r->gameObject()->name());
   EXPECT_EQ(names, (std::vector<std::string>{"Hair", "EyeLashes", "TopsSmall", "Shoes"}));
+  doll.UpdateAppliedItems();
+  EXPECT_EQ(doll.appliedItemsSprList.size(), 4u) << "the battle's scoring would count twice";
   doll.LayerSprite(DollLayer::FaceBlush)->SetColor({1, 0.5f, 0.5f, 0});
   doll.UpdateAppliedItems();
-  EXPECT_EQ(doll.appliedItemsSprList.size(), 4u + 5u)
-      << "a tinted blush counts, whatever its alpha";
+  EXPECT_EQ(doll.appliedItemsSprList.size(), 5u) << "a tinted blush counts, whatever its alpha";
 }
 
 } // namespace

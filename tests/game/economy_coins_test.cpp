@@ -1,11 +1,12 @@
-// The coin wallet in a small scene (a canvas with the counter, and the burst overlay) on a
-// fixed-step clock: an earning and a spending count, a run killed mid-count, and two quick
-// story awards.
+// The coin counter in a small scene (a canvas with the counter, and the burst overlay) on a
+// fixed-step clock: an earning and a spending count, a run killed within an award's second, and
+// two quick story awards.
 #include "content/economy/coin_objects.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "game/economy/coin_award.h"
+#include "game/economy/coin_wallet.h"
 #include "game/economy/coins_manager.h"
 #include "game/economy/over_lay_calling.h"
 #include "game/state/game_prefs.h"
@@ -14,9 +15,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
-
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -69,13 +69,18 @@ struct CountCase {
 
 class CoinCount : public CoinsTest, public ::testing::WithParamInterface<CountCase> {};
 
-TEST_P(CoinCount, StoresAtOnceAndCountsOverOneSecond) {
+TEST_P(CoinCount, CountsFromTheShownNumberToTheWalletsBalanceOverOneSecond) {
   const CountCase c = GetParam();
   GamePrefs::Set(PrefKeys::Coins, c.balance);
   counter().UpdateCoinsText();
   const int target = c.balance + c.amount;
+  if (c.amount >= 0)
+    game::CoinWallet::Award(c.amount);
+  else
+    ASSERT_TRUE(game::CoinWallet::Spend(-c.amount));
+  EXPECT_EQ(Stored(), target) << "the wallet stores the change when it is made";
+  EXPECT_EQ(Shown(), std::to_string(c.balance)) << "the counter waits to be told";
   game::GameManager::coinTextUpdate.Raise(c.amount);
-  EXPECT_EQ(Stored(), target) << "stored before the count";
   EXPECT_TRUE(counter().scoresToAdd->gameObject()->activeSelf());
   EXPECT_EQ(counter().scoresToAdd->text, c.label);
   Wait(0.5f);
@@ -95,11 +100,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, CoinCount,
                                            CountCase{"SpendOf250", 300, -250, "-250"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(CoinsTest, ARunKilledDuringTheCountKeepsTheNewBalance) {
+// The award used to reach the disk only when its delayed call told the counter, a second later.
+TEST_F(CoinsTest, ARunKilledWithinTheAwardsSecondKeepsTheAward) {
   GamePrefs::Set(PrefKeys::Coins, 40);
-  game::GameManager::coinTextUpdate.Raise(100);
+  counter().UpdateCoinsText();
+  auto &owner = *engine::World::Current().FindObjectOfType<AwardOwner>();
+  game::AwardCoins(owner, game::GameManager::coinTextUpdate, 100);
   Wait(0.3f);
-  ASSERT_NE(Shown(), "140") << "the count is still running";
+  ASSERT_EQ(Shown(), "40") << "the counter has not been told yet";
   // A kill leaves what the disk holds at this moment: copy it and start over from the copy.
   testsupport::TempDir afterKill;
   std::filesystem::copy(dir.path(), afterKill.path(),
@@ -113,19 +121,18 @@ TEST_F(CoinsTest, ARunKilledDuringTheCountKeepsTheNewBalance) {
 TEST_F(CoinsTest, TwoAwardsWithinOneSecondEachPayTheirOwnAmount) {
   engine::LogCapture log;
   GamePrefs::Set(PrefKeys::Coins, 10);
+  counter().UpdateCoinsText();
   auto &owner = *engine::World::Current().FindObjectOfType<AwardOwner>();
   game::AwardCoins(owner, game::GameManager::coinTextUpdate, 100);
   EXPECT_EQ(game::OverLayCalling::Instance->coinBurst->coinsInFlight(), 50)
       << "the burst flies to the counter at once";
-  Wait(0.4f);
-  game::AwardCoins(owner, game::GameManager::coinTextUpdate, 30);
-  Wait(0.55f);
-  EXPECT_EQ(Stored(), 10) << "nothing is paid before its second is up";
-  Wait(0.1f);
   EXPECT_EQ(Stored(), 110);
   Wait(0.4f);
+  game::AwardCoins(owner, game::GameManager::coinTextUpdate, 30);
   EXPECT_EQ(Stored(), 140);
-  Wait(1.1f);
+  Wait(0.55f);
+  EXPECT_EQ(Shown(), "10") << "the counter is told when each second is up";
+  Wait(1.5f);
   EXPECT_EQ(Shown(), "140");
   EXPECT_EQ(log.Count("Coins are being added 100"), 1);
   EXPECT_EQ(log.Count("Coins are being added 30"), 1);

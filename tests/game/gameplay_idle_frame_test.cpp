@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "game/state/app_constants.h"
+#include "game/state/level_statics.h"
 #include "game/story/game_manager.h"
 #include "gameplay_scene_fixture.h"
 #include "support/alloc_counter.h"
@@ -12,9 +13,7 @@
 #include <gtest/gtest.h>
 
 TEST(GameplayIdleFrame, AllocatesNothingOnceTheBookIsOpen) {
-  game::ResetAppConstants();
-  game::ResetStoryProgress();
-  game::GameManager::ResetStatics();
+  game::LevelStatics::ResetProcess();
   testsupport::TestApp run;
   engine::LogCapture log;
   content::books::RegisterBookTemplates(engine::Assets::Current());
@@ -22,5 +21,5 @@ TEST(GameplayIdleFrame, AllocatesNothingOnceTheBookIsOpen) {
   testsupport::OpenGameplay(run, 1, 0, 8 * 60); // the book arrives, opens and settles
   ASSERT_TRUE(engine::GameObject::Find("Sticker_Jacket_2")) << "the level-2 book is open";
   EXPECT_EQ(testsupport::CountAllocations([&] { run.Frames(60); }), 0);
-  game::GameManager::ResetStatics();
+  game::LevelStatics::ResetProcess();
 }

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/screen_bounds.h"
 #include "engine/ui/canvas.h"
-#include "game/state/app_constants.h"
+#include "game/state/level_statics.h"
 #include "game/story/game_manager.h"
 #include "gameplay_scene_fixture.h"
 
@@ -24,13 +24,11 @@ bool Overlap(const engine::Rect &a, const engine::Rect &b) {
 class GameplayLayout : public ::testing::Test {
 protected:
   GameplayLayout() {
-    game::ResetAppConstants();
-    game::ResetStoryProgress();
-    game::GameManager::ResetStatics();
+    game::LevelStatics::ResetProcess();
     content::books::RegisterBookTemplates(engine::Assets::Current());
     content::book::RegisterClothingBooks(engine::Assets::Current());
   }
-  ~GameplayLayout() override { game::GameManager::ResetStatics(); }
+  ~GameplayLayout() override { game::LevelStatics::ResetProcess(); }
 
   testsupport::TestApp run;
   engine::LogCapture log;

@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "game/state/app_constants.h"
 #include "game/state/game_prefs.h"
+#include "game/state/level_statics.h"
 #include "game/story/game_manager.h"
 #include "game/story/selection_manager.h"
 #include "gameplay_scene_fixture.h"
@@ -33,10 +34,7 @@ constexpr float kStep = 1.0f / 60;
 class SelectionTest : public ::testing::Test {
 protected:
   SelectionTest() {
-    game::ResetAppConstants();
-    game::ResetStoryProgress();
-    GameManager::ResetStatics();
-    SelectionManager::ResetStatics();
+    game::LevelStatics::ResetProcess();
     Remote::Reset();
     game::SelectionModelSequence::RegisterDefaults();
     engine::Log::SetEchoToStderr(false);
@@ -44,8 +42,7 @@ protected:
   }
   ~SelectionTest() override {
     engine::InputFeed::Current().Reset();
-    GameManager::ResetStatics();
-    SelectionManager::ResetStatics();
+    game::LevelStatics::ResetProcess();
     Remote::Reset();
   }
 

@@ -1,6 +1,7 @@
 #include "engine/io/safe_file.h"
 #include "game/state/game_prefs.h"
 #include "game/state/pref_keys.h"
+#include "monetization/facade/monetization_preferences.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 using game::GamePrefs;
 using game::Rooms;
+using Monetization::Runtime::MonetizationPreferences;
 namespace PrefKeys = game::PrefKeys;
 
 TEST(PrefKeyBuilders, BuildTheExactSavedKeyTexts) {
@@ -49,6 +51,7 @@ TEST(PrefKeyTable, HoldsEveryKeyOnceWithItsTypeAndDefault) {
       {"Coins", "0"},
       {"IsRated", "0"},
       {"WatchVideosForCoins", "3"},
+      {"PendingUnlocks", "string:"},
       {"SpecialDress{n}", "0"},
       {"PageUnlocked_{n}", "0"},
       {"SavedSprite_{n}", "string:"},
@@ -61,11 +64,11 @@ TEST(PrefKeyTable, HoldsEveryKeyOnceWithItsTypeAndDefault) {
       {"{Room}_Tab_{tab}_OptionUnlocked_{i}SecondOptionType", "-1"},
       {"{Room}_Tab_{tab}_OptionUnlocked_{i}ThirdOptionType", "-1"},
       {"{Room}SelectedOption_Tab_{tab}", "-1"},
-      {"UseLogs", "0"},
-      {"NorvalePrefs_PrivacyPolicy", "0"},
-      {"NorvalePrefs_ConsentEuropeanArea", "0"},
-      {"NorvalePrefs_HasUserConsent_UMP", "0"},
-      {"NorvalePrefs_PersonalizedAds", "1"},
+      {"UseLogs", "bool:0"},
+      {"NorvalePrefs_PrivacyPolicy", "bool:0"},
+      {"NorvalePrefs_ConsentEuropeanArea", "bool:0"},
+      {"NorvalePrefs_HasUserConsent_UMP", "bool:0"},
+      {"NorvalePrefs_PersonalizedAds", "bool:1"},
       {"NorvalePrefs_SessionCount", "0"},
       {"ImpressionCount", "0"},
       {"revenue_add", "string:0"},
@@ -78,9 +81,10 @@ TEST(PrefKeyTable, HoldsEveryKeyOnceWithItsTypeAndDefault) {
   };
   std::map<std::string, std::string> table;
   for (const auto &row : game::AllPrefKeys()) {
-    const std::string fallback = row.type == game::PrefType::String
-                                     ? "string:" + std::string(row.stringDefault)
-                                     : std::to_string(row.intDefault);
+    const std::string fallback =
+        row.type == game::PrefType::String ? "string:" + std::string(row.stringDefault)
+        : row.type == game::PrefType::Bool ? "bool:" + std::to_string(row.intDefault)
+                                           : std::to_string(row.intDefault);
     EXPECT_TRUE(table.emplace(std::string(row.pattern), fallback).second)
         << "listed twice: " << row.pattern;
   }
@@ -103,8 +107,8 @@ TEST(GamePrefsStore, AbsentKeysReadAsTheTablesDefault) {
   testsupport::TestApp run;
   EXPECT_EQ(GamePrefs::Get(PrefKeys::CurrentLevelState), 0);
   EXPECT_EQ(GamePrefs::Get(PrefKeys::WatchVideosForCoins), 3);
-  EXPECT_EQ(GamePrefs::Get(PrefKeys::PersonalizedAds), 1);
-  EXPECT_EQ(GamePrefs::Get(PrefKeys::revenue_add), "0");
+  EXPECT_TRUE(MonetizationPreferences::PersonalizedAds.Get());
+  EXPECT_EQ(MonetizationPreferences::revenue_add.Get(), "0");
   EXPECT_EQ(GamePrefs::Get(PrefKeys::SavedSprite(1)), "");
   EXPECT_EQ(GamePrefs::Get(PrefKeys::SpecialDress(3)), 0);
   EXPECT_EQ(GamePrefs::Get(PrefKeys::RoomSelectedOption(Rooms::Kitchen, 0)), -1);
@@ -125,7 +129,7 @@ TEST(GamePrefsStore, ValuesSurviveARestartUnderTheirExactKeys) {
   GamePrefs::Set(PrefKeys::RoomOptionUnlocked(Rooms::Kitchen, 2, 0), 0);
   GamePrefs::Set(PrefKeys::RoomSelectedOption(Rooms::Livingroom, 1), 0);
   GamePrefs::Set(PrefKeys::SavedSprite(3), "iVBORw0KGgo=");
-  GamePrefs::Set(PrefKeys::revenue_add, "0.0123");
+  MonetizationPreferences::revenue_add.Set("0.0123");
   GamePrefs::Set(PrefKeys::SpecialDress(4), 1);
   GamePrefs::Set(PrefKeys::GirlID, 2);
   GamePrefs::Delete(PrefKeys::GirlID);
@@ -137,7 +141,7 @@ TEST(GamePrefsStore, ValuesSurviveARestartUnderTheirExactKeys) {
       << "a saved 0 must win over the free first option";
   EXPECT_EQ(GamePrefs::Get(PrefKeys::RoomSelectedOption(Rooms::Livingroom, 1)), 0);
   EXPECT_EQ(GamePrefs::Get(PrefKeys::SavedSprite(3)), "iVBORw0KGgo=");
-  EXPECT_EQ(GamePrefs::Get(PrefKeys::revenue_add), "0.0123");
+  EXPECT_EQ(MonetizationPreferences::revenue_add.Get(), "0.0123");
   EXPECT_FALSE(GamePrefs::Has(PrefKeys::GirlID));
 
   // Other readers (the monetization runtime, old saves) see the same texts.

@@ -4,17 +4,21 @@
 #include "content/dolls/doll_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/io/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tween.h"
 #include "game/book/book_item_script.h"
 #include "game/book/doll/doll_links.h"
 #include "game/book/doll/model_script.h"
 #include "game/book/sticker_drop.h"
-#include "game/economy/coins_manager.h"
 #include "game/state/app_constants.h"
 #include "game/state/game_prefs.h"
+#include "game/state/level_statics.h"
 #include "game/state/story_progress.h"
+#include "game/state/unlock_journal.h"
 #include "game/story/game_manager.h"
+#include "story_host_record.h"
 #include "support/trace_lines.h"
 
 #include <cmath>
@@ -72,17 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
 class StickerTest : public ::testing::Test {
 protected:
   StickerTest() {
-    game::ResetAppConstants();
-    game::ResetStoryProgress();
-    GameManager::ResetStatics();
-    game::BattleEvents::ClearAll();
-    BookItemScript::ResetStatics();
+    game::LevelStatics::ResetProcess();
     engine::Log::SetEchoToStderr(false);
     engine::GameObject::Create("Camera")->AddComponent<engine::Camera>()->orthographicSize = 9.6f;
-    engine::GameObject *go = engine::GameObject::Create("GameManager");
-    go->SetActive(false);
-    gm = go->AddComponent<GameManager>();
-    GameManager::instance = gm;
+    gm = &testsupport::StoryHostRecord();
     GameManager::gameStates = game::GamePlayStates_CurrentStory::Level2;
     GameManager::levelNum = 2;
     gm->currentItemData = std::make_shared<game::ItemDataSO>();
@@ -91,10 +88,7 @@ protected:
     gm->modelScript = content::dolls::CreateDoll(girl, nullptr, {.position = {0, 3, 0}})
                           ->GetComponent<game::ModelScript>();
   }
-  ~StickerTest() override {
-    GameManager::ResetStatics();
-    BookItemScript::ResetStatics();
-  }
+  ~StickerTest() override { game::LevelStatics::ResetProcess(); }
 
   // A sticker of `kind` with item index `index` on a fresh face at the bottom of the screen.
   BookItemScript &Sticker(BookItemType kind, int index, LockType lock = LockType::Free) {
@@ -109,6 +103,19 @@ protected:
     face->SetActive(true);
     app.Frames(1);
     return *face->GetComponentInChildren<BookItemScript>();
+  }
+  // Press, drag in small moves onto the sticker's doll layer where it is now, and let go.
+  void DropOnItsLayer(BookItemScript &sticker) {
+    const engine::Vec3 layer = sticker.myTargetItem->position();
+    const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint(layer);
+    sticker.OnPointerDown({300, 1500});
+    app.Frames(12);
+    for (int i = 1; i <= 10; ++i) {
+      sticker.OnDrag({300 + (screen.x - 300) * i / 10, 1500 + (screen.y - 1500) * i / 10});
+      app.Frames(2);
+    }
+    app.Frames(10);
+    sticker.OnPointerUp({screen.x, screen.y});
   }
   void Tap(BookItemScript &sticker) {
     sticker.OnPointerDown({300, 1500});
@@ -126,6 +133,8 @@ protected:
   GameManager *gm = nullptr;
 };
 
+// No coin counter is on screen: the spend used to be left to the counter, so the sticker opened
+// and the coins stayed.
 TEST_F(StickerTest, ACoinLockOpensWithExactlyTheHundredCoinsAndNotWithOneLess) {
   struct Case {
     int coins;
@@ -134,7 +143,6 @@ TEST_F(StickerTest, ACoinLockOpensWithExactlyTheHundredCoinsAndNotWithOneLess) {
   };
   for (const Case c : {Case{100, true, 0}, Case{99, false, 99}}) {
     SCOPED_TRACE(c.coins);
-    engine::GameObject::Create("Wallet")->AddComponent<game::CoinsManager>();
     game::GamePrefs::Set(game::PrefKeys::Coins, c.coins);
     BookItemScript &sticker = Sticker(BookItemType::Bag, 3, LockType::CoinBased);
     ASSERT_TRUE(sticker.isItemLocked);
@@ -186,16 +194,7 @@ TEST_F(StickerTest, ASecondStickerPressedWhileOneIsHeldDoesNothing) {
 TEST_F(StickerTest, AStickerDroppedOnItsLayerIsWornAndHidesOnItsPage) {
   BookItemScript &sticker = Sticker(BookItemType::Pants, 1);
   ASSERT_TRUE(sticker.myTargetItem);
-  const engine::Vec3 layer = sticker.myTargetItem->position();
-  const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint(layer);
-  sticker.OnPointerDown({300, 1500});
-  app.Frames(12);
-  for (int i = 1; i <= 10; ++i) {
-    sticker.OnDrag({300 + (screen.x - 300) * i / 10, 1500 + (screen.y - 1500) * i / 10});
-    app.Frames(2);
-  }
-  app.Frames(10);
-  sticker.OnPointerUp({screen.x, screen.y});
+  DropOnItsLayer(sticker);
   app.Frames(30);
   EXPECT_EQ(gm->AppliedItemsData.at(BookItemTypeMain::Bottom), 1);
   EXPECT_FALSE(sticker.IsShown());
@@ -203,6 +202,40 @@ TEST_F(StickerTest, AStickerDroppedOnItsLayerIsWornAndHidesOnItsPage) {
   EXPECT_FALSE(BookItemScript::isInUse);
   EXPECT_TRUE(game::AppConstants.canFlipBook);
   EXPECT_TRUE(GameManager::DressUpItemPlaced);
+}
+
+// The snap used to take the layer's place and scale as they were at the drop: a drop while an
+// earlier snap was still running made that mid-flight place the layer's home for good.
+TEST_F(StickerTest, ADropWhileTheLayerIsStillMovingSettlesTheLayerWhereItRests) {
+  BookItemScript &sticker = Sticker(BookItemType::Pants, 1);
+  engine::Transform *layer = sticker.myTargetItem.get();
+  ASSERT_TRUE(layer);
+  const engine::Vec3 rest = layer->localPosition(), scale = layer->localScale();
+  // As an earlier snap would leave it: off its place, a size too big, still tweening.
+  engine::tween::LocalMove(layer, rest + engine::Vec3{1.5f, -1, 0}, 5);
+  engine::tween::Scale(layer, scale * 1.4f, 5);
+  app.Frames(60);
+  DropOnItsLayer(sticker);
+  app.Frames(40);
+  EXPECT_EQ(gm->AppliedItemsData.at(BookItemTypeMain::Bottom), 1) << "the drop was accepted";
+  EXPECT_EQ(layer->localPosition(), rest);
+  EXPECT_EQ(layer->localScale(), scale);
+}
+
+// The reward used to be dropped with the sticker: the video was watched and nothing unlocked.
+TEST_F(StickerTest, AVideoRewardArrivingAfterTheStickersPageIsGoneStillUnlocksAndKeepsIt) {
+  BookItemScript &sticker = Sticker(BookItemType::Hat, 5, LockType::RewardBased);
+  const std::function<void()> reward = sticker.UnlockOnReward();
+  engine::Destroy(sticker.transform()->root()->gameObject()); // the page leaves the spread
+  app.Frames(2);
+  reward();
+  EXPECT_EQ(gm->currentItemData->bookItemData[5].lockType, LockType::Free);
+  // This fixture has no data manager: the unlock waits in the journal for the next start.
+  EXPECT_EQ(game::UnlockJournal::Entries(),
+            (std::vector<game::PendingUnlock>{{{game::BookShelf::Story, 1}, 5}}));
+  EXPECT_EQ(game::GamePrefs::Get(game::PrefKeys::Coins), 0) << "a reward costs nothing";
+  EXPECT_FALSE(BookItemScript::isInUse);
+  EXPECT_TRUE(game::AppConstants.canFlipBook);
 }
 
 TEST_F(StickerTest, APageBuiltAgainShowsItsWornStickersHidden) {

@@ -10,6 +10,7 @@
 #include "game/state/app_constants.h"
 #include "game/state/current_data_script.h"
 #include "game/state/game_prefs.h"
+#include "game/state/level_statics.h"
 #include "game/story/game_manager.h"
 #include "gameplay_scene_fixture.h"
 #include "support/trace_lines.h"
@@ -32,12 +33,10 @@ constexpr float kStep = 1.0f / 60;
 class LevelTest : public ::testing::Test {
 protected:
   LevelTest() {
-    game::ResetAppConstants();
-    game::ResetStoryProgress();
-    GameManager::ResetStatics();
+    game::LevelStatics::ResetProcess();
     engine::Log::SetEchoToStderr(false);
   }
-  ~LevelTest() override { GameManager::ResetStatics(); }
+  ~LevelTest() override { game::LevelStatics::ResetProcess(); }
 
   // The scene on saved state `state`, run past the start routine.
   GameManager &Open(int state, int gameCompleted = 0) {

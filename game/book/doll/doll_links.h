@@ -1,19 +1,13 @@
-// What the doll needs of screens other modules build: the battle controller, the battle's style
-// screen and the story episode's card. Each module derives its class from the link here
-// (BattleGameManager, RandomScreenScript, EnvironmentBaseClass); until it exists the link is
-// absent and the doll logs as it would for a missing scene object.
+// What the doll needs of screens other modules build: the battle's style screen and the story
+// episode's card. Each module derives its class from the link here (RandomScreenScript,
+// EnvironmentBaseClass); until it exists the link is absent and the doll logs as it would for a
+// missing scene object.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
-#include "game/book/doll/worn_items.h"
-#include "game/state/item_data.h"
-#include "game/battle/battle_controller_link.h"
-#include "game/story/level_links.h"
-
-#include <memory>
 
 namespace game {
 

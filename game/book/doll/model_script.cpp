@@ -3,8 +3,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "game/book/doll/doll_links.h"
-#include "game/story/game_manager.h"
+#include "game/state/level_statics.h"
+#include "game/state/story_progress.h"
 
 #include <array>
 #include <utility>
@@ -14,6 +14,7 @@ namespace game {
 namespace {
 using L = DollLayer;
 using engine::SpritePtr;
+const ProcessReset kSavedLook{[] { ModelScript::saved = {}; }};
 } // namespace
 
 // ---- creation and events ------------------------------------------------------------------------
@@ -26,35 +27,44 @@ void ModelScript::Awake() {
     engine::Transform *tr = LayerTransform(wearableItems, layer).get();
     *renderer = tr ? tr->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
   }
+  rests_.clear();
+  auto rest = [this](engine::Transform *tr) {
+    if (tr) rests_.emplace_back(tr, LayerRest{tr->localPosition(), tr->localScale()});
+  };
+  for (int i = 0; i < kDollLayerCount; ++i)
+    rest(LayerTransform(wearableItems, static_cast<DollLayer>(i)).get());
+  if (engine::SpriteRenderer *dress = specialDress.get()) rest(dress->transform());
   if (auto *hair = wearableItemsSpr.HairSpr.get()) defaultHairSprite = hair->sprite;
   if (auto *top = defaultTopDress.get()) defaultTopSprite = top->sprite;
   if (auto *bottom = defaultBottomDress.get()) defaultBottomSprite = bottom->sprite;
 }
 
 void ModelScript::OnEnable() {
-  GameManager::OnDressUpCompleted.Add<DollLink>(this, &DollLink::OnMakeupStarted);
-  GameManager::OnMakeUpCompleted.Add(this, &ModelScript::OnMakeupCompleted);
-  GameManager::OnSpecialRewardGrant.Add(this, &ModelScript::ApplySpecialDressOnReward);
-  BattleEvents::OnDressUpCompleted.Add<DollLink>(this, &DollLink::OnMakeupStarted);
-  BattleEvents::OnMakeUpCompleted.Add(this, &ModelScript::OnMakeupCompleted);
-  BattleEvents::OnSpecialRewardGrant.Add(this, &ModelScript::ApplySpecialDressOnReward);
+  if (EventHub *hub = listening_.Join()) {
+    hub->OnDressUpCompleted.Add<DollLink>(this, &DollLink::OnMakeupStarted);
+    hub->OnMakeUpCompleted.Add(this, &ModelScript::OnMakeupCompleted);
+    hub->OnSpecialRewardGrant.Add(this, &ModelScript::ApplySpecialDressOnReward);
+  }
 }
 
 void ModelScript::OnDisable() {
-  GameManager::OnDressUpCompleted.Remove<DollLink>(this, &DollLink::OnMakeupStarted);
-  GameManager::OnMakeUpCompleted.Remove(this, &ModelScript::OnMakeupCompleted);
-  GameManager::OnSpecialRewardGrant.Remove(this, &ModelScript::ApplySpecialDressOnReward);
-  BattleEvents::OnDressUpCompleted.Remove<DollLink>(this, &DollLink::OnMakeupStarted);
-  BattleEvents::OnMakeUpCompleted.Remove(this, &ModelScript::OnMakeupCompleted);
-  BattleEvents::OnSpecialRewardGrant.Remove(this, &ModelScript::ApplySpecialDressOnReward);
+  if (EventHub *hub = listening_.Leave()) {
+    hub->OnDressUpCompleted.Remove<DollLink>(this, &DollLink::OnMakeupStarted);
+    hub->OnMakeUpCompleted.Remove(this, &ModelScript::OnMakeupCompleted);
+    hub->OnSpecialRewardGrant.Remove(this, &ModelScript::ApplySpecialDressOnReward);
+  }
 }
 
 void ModelScript::Start() {
-  if (GameManager *story = GameManager::instance.get()) story->modelScript = this;
-  if (BattleControllerLink *battle = BattleControllerLink::Instance.get())
-    battle->modelScript = this;
+  if (Book::BookHost *host = Book::BookHost::Current()) host->SetDoll(this);
   if (engine::GameObject *freckles = freckelsObj.get())
-    freckles->SetActive(GameManager::levelNum != 1);
+    freckles->SetActive(StoryProgress.levelNum != 1);
+}
+
+std::optional<ModelScript::LayerRest> ModelScript::RestOf(const engine::Transform *layer) const {
+  for (const auto &[tr, rest] : rests_)
+    if (layer && tr.get() == layer) return rest;
+  return std::nullopt;
 }
 
 // ---- target layer -------------------------------------------------------------------------------
@@ -75,19 +85,16 @@ void ModelScript::SetLayerSprite(DollLayer layer, SpritePtr sprite) {
 
 // ---- wearing ------------------------------------------------------------------------------------
 
-void ModelScript::RecordWorn(BookItemTypeMain mainType, int appliedItemIndex, bool interleaved) {
-  GameManager *story = GameManager::instance.get();
-  BattleControllerLink *battle = BattleControllerLink::Instance.get();
-  if (story) story->AppliedItemsData[mainType] = appliedItemIndex;
-  if (interleaved && story) GameManager::UpdateItemStatus.Raise(mainType, appliedItemIndex);
-  if (battle) battle->AppliedItemsData[mainType] = appliedItemIndex;
-  if (!interleaved && story) GameManager::UpdateItemStatus.Raise(mainType, appliedItemIndex);
-  if (battle) BattleEvents::UpdateItemStatus.Raise(mainType, appliedItemIndex);
+void ModelScript::RecordWorn(BookItemTypeMain mainType, int appliedItemIndex) {
+  Book::BookHost *host = Book::BookHost::Current();
+  if (!host) return;
+  host->WornItems()[mainType] = appliedItemIndex;
+  host->Hub().UpdateItemStatus.Raise(mainType, appliedItemIndex);
 }
 
 void ModelScript::ApplyClothingItem(BookItemType type, BookItemTypeMain mainType,
                                     SpritePtr itemToApply, int appliedItemIndex) {
-  RecordWorn(mainType, appliedItemIndex, false);
+  RecordWorn(mainType, appliedItemIndex);
   if (type == BookItemType::Tissue) engine::Log::Message("Play with Alpha value");
   const WearRule rule = WearRuleOf(type);
   for (DollLayer cleared : rule.cleared) SetLayerSprite(cleared, nullptr);
@@ -95,9 +102,9 @@ void ModelScript::ApplyClothingItem(BookItemType type, BookItemTypeMain mainType
 
   if (type != BookItemType::DisgustingDress || isDisgustingDressApplied) return;
   // The disgusting dress is the whole outfit of its level: dress-up is done at once.
-  if (GameManager *story = GameManager::instance.get()) {
-    story->DressingCompleted();
-    GameManager::OnDressUpProgressUpdate.Raise(3);
+  if (Book::BookHost *host = Book::BookHost::Current()) {
+    host->DressingCompleted();
+    host->Hub().OnDressUpProgressUpdate.Raise(3);
   }
   isDisgustingDressApplied = true;
 }
@@ -183,6 +190,8 @@ void ModelScript::LoadSavedCharacterIfAvailable() {
 // ---- scoring list -------------------------------------------------------------------------------
 
 void ModelScript::UpdateAppliedItems() {
+  // A second collection (the battle scores each doll more than once) must not count twice.
+  appliedItemsSprList.clear();
   auto addWorn = [this](DollLayer layer) {
     engine::SpriteRenderer *renderer = LayerSprite(layer);
     if (renderer && renderer->sprite) appliedItemsSprList.emplace_back(renderer);

@@ -14,13 +14,16 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/book/book_host.h"
 #include "game/book/doll/doll_layers.h"
 #include "game/book/doll/saved_look.h"
 #include "game/state/book_item_type.h"
 #include "game/state/doll_records.h"
 #include "game/story/level_links.h"
 
+#include <optional>
 #include <stack>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -42,9 +45,17 @@ public:
   std::vector<engine::Ref<engine::SpriteRenderer>> appliedItemsSprList; // worn layers, scoring
   std::stack<BookItemType> ItemToApply; // makeup applied so far; the tissue wipes the top one
 
+  // Where a layer rests on the doll: its local place and scale when the doll was created. The
+  // sticker snap and the special dress's fly-in return there, whatever tween is still running.
+  struct LayerRest {
+    engine::Vec3 localPosition{};
+    engine::Vec3 localScale{1, 1, 1};
+  };
+  // Nothing for a transform that is none of the doll's layers (nor its special-dress layer).
+  std::optional<LayerRest> RestOf(const engine::Transform *layer) const;
+
   // ---- the saved look: one per process ---------------------------------------------------------
-  static inline SavedLook saved;
-  static void ResetSavedLook() { saved = {}; }
+  static inline SavedLook saved; // emptied only for a new process (LevelStatics)
 
   // ---- operations -------------------------------------------------------------------------------
   // The layer an item of `myType` is dropped on; null for a kind the doll has no place for.
@@ -72,15 +83,16 @@ protected:
   void OnDisable() override;
 
 private:
-  // Writes the worn index into each controller's record and raises its UpdateItemStatus;
-  // makeup interleaves the two controllers (story record, story event, battle record, battle
-  // event), clothes record both before raising.
-  void RecordWorn(BookItemTypeMain mainType, int appliedItemIndex, bool interleaved);
+  // Writes the worn index into the host's record, then raises its UpdateItemStatus.
+  void RecordWorn(BookItemTypeMain mainType, int appliedItemIndex);
   void SetLayerSprite(DollLayer layer, engine::SpritePtr sprite);
   void MakeUpDone(std::string_view designSuffix, bool scheduleAd);
   void MakeUpRemoved(std::string_view designSuffix);
-  void AfterMakeUpStory();
-  void AfterMakeUpBattle();
+  void AfterMakeUpStory(const Book::DollSpots &spots);
+  void AfterMakeUpBattle(const Book::DollSpots &spots);
+
+  Book::HostListening listening_;
+  std::vector<std::pair<engine::Ref<engine::Transform>, LayerRest>> rests_; // taken when created
 };
 
 } // namespace game

@@ -1,12 +1,12 @@
 // Index: fades and sounds · makeup on · makeup off · in-game advert
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
+#include "game/book/book_host.h"
 #include "game/book/doll/model_script.h"
 #include "game/shell/fades.h"
 #include "game/shell/sound_manager.h"
 #include "game/state/analytics_names.h"
 #include "game/state/app_constants.h"
-#include "game/story/game_manager.h"
 #include "monetization/analytics/game_analytics.h"
 #include "monetization/facade/monetization_services.h"
 
@@ -55,13 +55,12 @@ void Play(engine::ParticleSystem *particles) {
 void ModelScript::MakeUpDone(std::string_view designSuffix, bool scheduleAd) {
   Play(faceParticles.get());
   if (scheduleAd) Invoke("ShowInGameAd", 0.3f, [this] { ShowInGameAd(); });
-  if (!designSuffix.empty())
-    GameAnalytics::NewDesignEvent(names::LevelEvent(GameManager::levelNum, designSuffix));
+  if (!designSuffix.empty()) GameAnalytics::NewDesignEvent(Book::DesignEvent(designSuffix));
 }
 
 void ModelScript::ApplyMakeUp(BookItemType type, BookItemTypeMain mainType, Color itemColorToApply,
                               int appliedItemIndex, engine::SpritePtr targetSprite) {
-  RecordWorn(mainType, appliedItemIndex, true);
+  RecordWorn(mainType, appliedItemIndex);
   switch (type) {
   case BookItemType::EyeShades:
   case BookItemType::Lipstick: {
@@ -96,7 +95,7 @@ void ModelScript::ApplyMakeUp(BookItemType type, BookItemTypeMain mainType, Colo
   case BookItemType::Tube: {
     SpriteRenderer *freckles = LayerSprite(L::Freckles);
     if (!freckles) return;
-    GameAnalytics::NewDesignEvent(names::LevelEvent(GameManager::levelNum, names::MakeUpTube));
+    GameAnalytics::NewDesignEvent(Book::DesignEvent(names::MakeUpTube));
     FadeAlpha(freckles, 0, MakeUpApplyingLength()).OnComplete([this] {
       MakeUpDone({}, !AppConstants.StopAdAfterTube);
       PlayItemApply();
@@ -111,9 +110,8 @@ void ModelScript::ApplyMakeUp(BookItemType type, BookItemTypeMain mainType, Colo
 // ---- makeup off ---------------------------------------------------------------------------------
 
 void ModelScript::MakeUpRemoved(std::string_view designSuffix) {
-  if (!AppConstants.StopAdInGameMakeUp)
-    MonetizationServices::Ads::ShowInterstitial(Placements::InGameMakeUp);
-  GameAnalytics::NewDesignEvent(names::LevelEvent(GameManager::levelNum, designSuffix));
+  ShowInGameAd();
+  GameAnalytics::NewDesignEvent(Book::DesignEvent(designSuffix));
   PlayItemApply();
 }
 
@@ -152,8 +150,9 @@ void ModelScript::MakeUpRemover(BookItemType lastMakeUpApplied) {
 // ---- in-game advert -----------------------------------------------------------------------------
 
 void ModelScript::ShowInGameAd() {
-  if (!AppConstants.StopAdInGameMakeUp)
-    MonetizationServices::Ads::ShowInterstitial(Placements::InGameMakeUp);
+  const std::string_view placement = Book::Adverts().makeUp;
+  if (!AppConstants.StopAdInGameMakeUp && !placement.empty())
+    MonetizationServices::Ads::ShowInterstitial(placement);
 }
 
 } // namespace game

@@ -7,7 +7,6 @@
 #include "game/book/doll/model_script.h"
 #include "game/book/hands/big_hand_manager.h"
 #include "game/shell/sound_manager.h"
-#include "game/story/game_manager.h"
 
 #include <cmath>
 
@@ -33,34 +32,35 @@ engine::GameObject *FirstChild(Transform *tr) {
 // ---- the makeup spot ----------------------------------------------------------------------------
 
 void ModelScript::OnMakeupStarted() {
-  GameManager *story = GameManager::instance.get();
-  BattleControllerLink *battle = story ? nullptr : BattleControllerLink::Instance.get();
-  Transform *spot = story    ? story->characterForMakeUpTr.get()
-                    : battle ? battle->characterForMakeUpTr.get()
-                             : nullptr;
-  if (!spot) {
+  Book::BookHost *host = Book::BookHost::Current();
+  const Book::DollSpots spots = host ? host->Spots() : Book::DollSpots{};
+  if (!spots.makeUp) {
     engine::Log::Error("[ModelScript] characterForMakeUpTr is null!");
     return;
   }
-  tween::Move(transform(), Flat(spot->position()), 1).SetEase(Ease::OutBack);
-  tween::Scale(transform(), spot->localScale(), 1);
-  if (battle)
+  tween::Move(transform(), Flat(spots.makeUp->position()), 1).SetEase(Ease::OutBack);
+  tween::Scale(transform(), spots.makeUp->localScale(), 1);
+  if (spots.route == Book::AfterMakeUpRoute::BattleSide)
     if (engine::GameObject *child = FirstChild(transform())) child->SetActive(false);
 }
 
 // ---- after makeup -------------------------------------------------------------------------------
 
 void ModelScript::OnMakeupCompleted() {
-  if (GameManager::instance)
-    AfterMakeUpStory();
-  else if (BattleControllerLink::Instance)
-    AfterMakeUpBattle();
-  else
+  Book::BookHost *host = Book::BookHost::Current();
+  if (!host) {
     engine::Log::Error("Neither GameManager.instance nor BattleGameManager.instance exists!");
+    return;
+  }
+  const Book::DollSpots spots = host->Spots();
+  if (spots.route == Book::AfterMakeUpRoute::EpisodeCard)
+    AfterMakeUpStory(spots);
+  else
+    AfterMakeUpBattle(spots);
 }
 
-void ModelScript::AfterMakeUpStory() {
-  Transform *after = GameManager::instance->character_After_MakeUpTr.get();
+void ModelScript::AfterMakeUpStory(const Book::DollSpots &spots) {
+  Transform *after = spots.afterMakeUp;
   Vec3 target = transform()->position();
   if (after) {
     target = after->position();
@@ -88,25 +88,22 @@ void ModelScript::AfterMakeUpStory() {
   });
 }
 
-void ModelScript::AfterMakeUpBattle() {
-  BattleControllerLink &battle = *BattleControllerLink::Instance;
-  if (engine::GameObject *topUi = battle.TopUi.get()) topUi->SetActive(false);
+void ModelScript::AfterMakeUpBattle(const Book::DollSpots &spots) {
+  if (engine::GameObject *topUi = spots.hiddenAfterMakeUp) topUi->SetActive(false);
   StyleScreenLink *style = StyleScreenLink::instance.get();
   if (!style) {
     engine::Log::Error("RandomScreenScript.instance is null!");
     return;
   }
-  Transform *left = battle.character_After_MakeUpTr_Left.get();
-  Transform *right = battle.character_After_MakeUpTr_Right.get();
   Transform *mine = nullptr, *other = nullptr;
   switch (style->dollStyleEnum) {
   case dollStyleSelected::rightSideSelected:
-    mine = right;
-    other = left;
+    mine = spots.right;
+    other = spots.left;
     break;
   case dollStyleSelected::leftSideSelected:
-    mine = left;
-    other = right;
+    mine = spots.left;
+    other = spots.right;
     break;
   default: return;
   }
@@ -160,9 +157,9 @@ void ModelScript::PlaceCharacterToTheCard() {
 // ---- the special dress --------------------------------------------------------------------------
 
 void ModelScript::ApplySpecialDressOnReward(engine::SpritePtr sprite) {
-  GameManager *story = GameManager::instance.get();
+  Book::BookHost *host = Book::BookHost::Current();
   if (sprite) {
-    if (story) story->isSpecialDressApplied = true;
+    if (host) host->SpecialDressApplied() = true;
     SetLayerSprite(L::Hair, nullptr);
     for (auto &base : {defaultTopDress, defaultBottomDress})
       if (engine::SpriteRenderer *renderer = base.get()) renderer->sprite = nullptr;
@@ -170,29 +167,27 @@ void ModelScript::ApplySpecialDressOnReward(engine::SpritePtr sprite) {
                             L::Pants, L::Short, L::Jacket, L::LongDress, L::Shoes, L::Socks,
                             L::Glasses, L::Bag, L::InnerVest, L::EarMuffs, L::vail, L::Coat})
       SetLayerSprite(layer, nullptr);
-    if (engine::SpriteRenderer *dress = specialDress.get()) {
-      const Vec3 at = dress->transform()->position();
-      if (story) story->ShowParticles(at);
-      if (BattleControllerLink *battle = BattleControllerLink::Instance.get())
-        battle->ShowParticles(at);
-    }
+    if (engine::SpriteRenderer *dress = specialDress.get(); dress && host)
+      host->ShowParticles(dress->transform()->position());
   } else {
     SetLayerSprite(L::Hair, defaultHairSprite);
     if (engine::SpriteRenderer *top = defaultTopDress.get()) top->sprite = defaultTopSprite;
     if (engine::SpriteRenderer *bottom = defaultBottomDress.get())
       bottom->sprite = defaultBottomSprite;
-    if (story) story->isSpecialDressApplied = false;
+    if (host) host->SpecialDressApplied() = false;
   }
   engine::SpriteRenderer *dress = specialDress.get();
   if (!dress) return;
   dress->sprite = std::move(sprite);
+  // Flies in from the left, ten times too big, to where the layer rests: a second grant during
+  // the flight starts over from there rather than from mid-flight.
   Transform *tr = dress->transform();
-  const Vec3 position = tr->position();
-  const Vec3 scale = tr->localScale();
+  const LayerRest rest = RestOf(tr).value_or(LayerRest{tr->localPosition(), tr->localScale()});
+  tween::Kill(tr);
   tr->SetPosition({-10, 0, 0});
-  tr->SetLocalScale(scale * 10.0f);
-  tween::Move(tr, position, 0.3f);
-  tween::Scale(tr, scale, 0.3f);
+  tr->SetLocalScale(rest.localScale * 10.0f);
+  tween::LocalMove(tr, rest.localPosition, 0.3f);
+  tween::Scale(tr, rest.localScale, 0.3f);
 }
 
 } // namespace game
