@@ -1,8 +1,10 @@
-// The preference store's reader. Any bytes as prefs.json load without a crash or a hang, and what
-// the store keeps of them survives its own save and load unchanged.
+// The preference store's reader. Any bytes as prefs.json load without a crash or a hang, what the
+// store keeps of them survives its own save and load unchanged, and the purchase journal kept in
+// it reads as entries that write back as themselves.
 #include "engine/io/prefs.h"
 #include "engine/io/safe_file.h"
 #include "fuzz_support.h"
+#include "game/state/unlock_journal.h"
 
 #include <cstdint>
 #include <fstream>
@@ -20,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::string first, second;
   {
     engine::PrefsStore store(file);
+    for (const auto &entry : game::UnlockJournal::Entries()) {
+      const auto back = game::UnlockJournal::Parse(game::UnlockJournal::Format({entry}));
+      fuzz::Require(back && *back == entry, "a journal entry writes back as itself");
+    }
     fuzz::Require(store.Save(), "a loaded store saves");
     first = engine::ReadFile(file).value_or("<unreadable>");
   }

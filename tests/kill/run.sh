@@ -3,27 +3,25 @@
 # sticker), killed with SIGKILL, restarted (half of the random kills kill that restart too, and
 # restart again), and judged by kill_check after each kill and after the last restart: every file
 # loads, the level state never goes back, an unlocked sticker never locks again, a restart leaves
-# no temporary behind, coins plus the price of every sticker bought never grow, and (with
-# --check-purchases) never shrink: every purchase is whole after a restart. Kills come at each
-# rename of a probe run (every write of the purchase, just before and just after it lands) and at
-# random moments of the run.
+# no temporary behind, and coins plus the price of every sticker bought never change: every
+# purchase is whole after a restart (the unlock journal repairs a half-done one), nothing lost and
+# nothing doubled. Kills come at each rename of a probe run (every write of the purchase, just
+# before and just after it lands) and at random moments of the run.
 #
-#   tests/kill/run.sh [--kills N] [--long] [--check-purchases] [--build DIR]
-#     --kills N           kills in all (default 300); --long is --kills 3000
-#     --check-purchases   also require every purchase to be whole after a restart
+#   tests/kill/run.sh [--kills N] [--long] [--build DIR]
+#     --kills N   killed runs in all (default 300); --long is --kills 3000
+#     --build DIR the build tree to take the game from (default build/)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 
 kills=300
-check_purchases=0
 build="$repo_root/build"
 while [ $# -gt 0 ]; do
   case "$1" in
   --kills) kills="$2"; shift ;;
   --long) kills=3000 ;;
-  --check-purchases) check_purchases=1 ;;
   --build) build="$2"; shift ;;
-  *) echo "usage: $0 [--kills N] [--long] [--check-purchases] [--build DIR]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--kills N] [--long] [--build DIR]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -33,8 +31,6 @@ game="$build/bin/stickerbook"
 judge="$build/tests/kill/kill_check"
 shim="$build/tests/kill/libkill_at_rename.so"
 book=(--book "StoryBookData_1.json=$repo_root/content/resources/Books/Story/Level2.json")
-purchases=()
-[ "$check_purchases" = 1 ] && purchases=(--purchases)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/stickerbook-kill-XXXXXX")"
@@ -87,7 +83,7 @@ cycle() {
   fi
   "$game" --headless --data-dir "$data" --script "$work/restart.script" 2>/dev/null
   if ! "$judge" "$data" "${book[@]}" --previous "$lane/killed.state" --write "$lane/done.state" \
-      --no-temporaries "${purchases[@]}" 2>"$lane/judge.txt"; then
+      --no-temporaries --purchases 2>"$lane/judge.txt"; then
     echo "after the restart ($how $at $when): $(tr '\n' ' ' <"$lane/judge.txt")"
     return 1
   fi
@@ -128,8 +124,7 @@ restart_kills=$(awk '$1 == "time" && NF == 3' "$plans" | wc -l)
 lanes=$(jobs)
 [ "$lanes" -gt 4 ] && lanes=4
 log "kill harness: $kills runs killed ($aimed aimed at the $renames writes of a ${run_ms} ms run," \
-  "the rest at random moments, $restart_kills of their restarts killed too), $lanes at a time" \
-  "$([ "$check_purchases" = 1 ] && echo '; purchases checked')"
+  "the rest at random moments, $restart_kills of their restarts killed too), $lanes at a time"
 start=$(date +%s)
 failures="$work/failures"
 : >"$failures"
