@@ -22,6 +22,10 @@ cmake --build "$build" -j "$(jobs)" >/dev/null
 
 log "fuzzing ${#targets[@]} readers for ${seconds} s each"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/stickerbook-fuzz-XXXXXX")"
+# The targets' own files (a preference store saved and loaded each run) go to memory if it can.
+memory="$(mktemp -d /dev/shm/stickerbook-fuzz-XXXXXX 2>/dev/null || mktemp -d)"
+export STICKERBOOK_FUZZ_SCRATCH="$memory"
+trap 'rm -rf "$memory"' EXIT
 for target in "${targets[@]}"; do
   work="$scratch/$target"
   mkdir -p "$work/corpus"
