@@ -17,6 +17,9 @@
 #include "engine/platform/platform_services.h"
 #include "engine/render/image.h"
 #include "engine/ui/event_system.h"
+#include "monetization/facade/monetization_initialize_on_load.h"
+#include "monetization/sim/sdk_thread.h"
+#include "monetization/sim/sim_settings.h"
 
 #include <csignal>
 #include <cstdio>
@@ -105,6 +108,8 @@ bool StartScenes(engine::World &world, const std::string &startScene) {
     engine::Trace::Record("scene", {{"name", name}, {"index", index}});
   });
   content::RegisterScenes(world);
+  // The publisher's runtime counts the launch before any scene, whichever comes first.
+  Monetization::Runtime::MonetizationInitializeOnLoad::Activate();
   const int start = startScene.empty() ? 0 : world.SceneIndex(startScene);
   if (start < 0) return false;
   // Built now rather than at the end of the first frame, so that frame already shows it.
@@ -143,6 +148,15 @@ int RunGame(const engine::DriverOptions &options) {
       return Fail(error, 2);
   }
 
+  // The simulated outside world (consent region, remote values...); defaults play offline.
+  Monetization::Runtime::Sim::SimSettings settings;
+  if (!options.settingsPath.empty()) {
+    auto loaded = Monetization::Runtime::Sim::SimSettings::Load(options.settingsPath, &error);
+    if (!loaded) return Fail(error, 2);
+    settings = std::move(*loaded);
+  }
+  Monetization::Runtime::Sim::SimSettings::Use(std::move(settings));
+
   engine::AppConfig config;
   config.dataDir = options.dataDir;
   config.contentDir = options.contentDir;
@@ -151,6 +165,8 @@ int RunGame(const engine::DriverOptions &options) {
   // A script runs on the fixed clock wherever it runs, so the window replays a headless run
   // frame for frame; a player at the window plays in real time.
   if (!options.headless && !scripted) config.fixedStep = 0;
+  // On the fixed clock the SDKs' threads answer before the next frame, so runs replay exactly.
+  Monetization::Runtime::Sim::SdkThread::SetSynchronousHandOff(config.fixedStep > 0);
   // Declared first so it goes last: the scene lets go of its textures while the renderer lives.
   std::optional<Backend> backend;
   engine::App app(config);

@@ -3,7 +3,9 @@
 #include "content/book/clothing_book.h"
 #include "content/books/book_table.h"
 #include "content/engine_test/engine_test_scene.h"
+#include "content/gameplay/gameplay_addresses.h"
 #include "content/gameplay/gameplay_scene.h"
+#include "content/makeup/makeup_book.h"
 #include "content/shell/shell_scenes.h"
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
@@ -24,9 +26,11 @@ void RegisterScenes(engine::World &world) {
   world.RegisterScene(std::string(kEngineTestScene), engine_test::BuildScene);
 
   shell::RegisterPrivacyPanel(engine::Assets::Current());
+  shell::RegisterInternetPanel(engine::Assets::Current());
   books::RegisterBookTemplates(engine::Assets::Current());
   // Last: the clothing books replace the data-only templates under the same addresses.
   book::RegisterClothingBooks(engine::Assets::Current());
+  makeup::RegisterMakeUpBook(engine::Assets::Current(), gameplay::kMakeUpBookAddress);
 }
 
 } // namespace content

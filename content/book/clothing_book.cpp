@@ -202,9 +202,9 @@ GameObject *AddTutorialHand(Transform *parent) {
 
 } // namespace
 
-std::vector<std::string> PageAddresses(std::string_view bookAddress) {
+std::vector<std::string> PageAddresses(std::string_view bookAddress, int count) {
   std::vector<std::string> addresses;
-  for (int i = 1; i <= kPagesPerBook; ++i)
+  for (int i = 1; i <= count; ++i)
     addresses.push_back(std::string(bookAddress) + "/Page" + std::to_string(i));
   return addresses;
 }
@@ -216,6 +216,16 @@ void BuildPage(GameObject &root, const PageDef &def) {
 }
 
 void BuildClothingBook(GameObject &root, const ClothingBookDef &def) {
+  BuildClothingBook(root, def, [&def](GameObject &first) {
+    BuildPage(first, {.number = 1,
+                      .leaf = 0,
+                      .paper = def.paper,
+                      .stickers = StickersOfLeaf(def.shelf, def.bookIndex, 0)});
+  });
+}
+
+void BuildClothingBook(GameObject &root, const ClothingBookDef &def,
+                       const std::function<void(GameObject &page)> &buildFirstPage) {
   root.AddComponent<engine::SortingGroup>();
   root.AddComponent<Book::HierarchyDrawOrder>();
   GameObject *book = Child("Book", root.transform(), {0, kBookY});
@@ -237,10 +247,7 @@ void BuildClothingBook(GameObject &root, const ClothingBookDef &def) {
   AddCoverLining(container->transform());
   // The page under the cover is the book's first page, built as its template is.
   GameObject *first = Child("Page1", container->transform());
-  BuildPage(*first, {.number = 1,
-                     .leaf = 0,
-                     .paper = def.paper,
-                     .stickers = StickersOfLeaf(def.shelf, def.bookIndex, 0)});
+  buildFirstPage(*first);
   first->GetComponentInChildren<Book::RotateBookPage>(true)->pages = pages;
 
   GameObject *spring = Child("SpringStrip", motion->transform());

@@ -21,6 +21,7 @@
 #include "engine/core/math.h"
 #include "game/state/current_data_script.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,11 +51,14 @@ struct PageDef {
   LeafStickers stickers;
 };
 
-// "<book address>/Page1" … "/Page<kPagesPerBook>".
-std::vector<std::string> PageAddresses(std::string_view bookAddress);
+// "<book address>/Page1" … "/Page<count>".
+std::vector<std::string> PageAddresses(std::string_view bookAddress, int count = kPagesPerBook);
 
 // Fills a book template's root with the book (its data link is the caller's).
 void BuildClothingBook(engine::GameObject &root, const ClothingBookDef &def);
+// The same book with a first page of other things than stickers (the makeup book's tools).
+void BuildClothingBook(engine::GameObject &root, const ClothingBookDef &def,
+                       const std::function<void(engine::GameObject &page)> &buildFirstPage);
 // Fills a page template's root.
 void BuildPage(engine::GameObject &root, const PageDef &def);
 

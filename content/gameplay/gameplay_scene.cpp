@@ -9,6 +9,7 @@
 #include "content/dolls/doll_builder.h"
 #include "content/economy/coin_objects.h"
 #include "content/gameplay/gameplay_addresses.h"
+#include "content/makeup/makeup_screen.h"
 #include "content/selection/selection_screen.h"
 #include "content/shell/shell_ui.h"
 #include "engine/anim/animation_clip.h"
@@ -324,6 +325,7 @@ void BuildScene() {
   AddDollGroups(*gm);
   AddUi(*gm);
   selection::AddSelectionScreen(*gm);
+  makeup::AddMakeUpScreen(*gm);
   book::CreateDragHand();
   book::CreateMakeUpModeHand();
   book::CreateBigHand();

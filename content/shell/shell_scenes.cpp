@@ -10,11 +10,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/economy/firebase_initialize.h"
 #include "game/shell/boot_loaders.h"
 #include "game/shell/scene_names.h"
 #include "game/shell/splash_script.h"
-#include "game/story/selection_sequence.h"
-#include "monetization/consent/privacy_gate.h"
+#include "monetization/facade/monetization_initialize_on_load.h"
 
 #include <string>
 
@@ -60,10 +60,10 @@ void BuildBootScene() {
   CreateSoundManager();
   economy::CreateCoinBurstOverlay();
   books::CreatePersistableData();
-  // The game's remote defaults, registered before anything reads a remote value.
-  game::SelectionModelSequence::RegisterDefaults();
+  // The game's remote keys, registered by the runtime's start-up below before its fetch.
+  game::FirebaseInitialize::Create();
   // The monetization runtime starts once the first scene is up, and this is that scene.
-  Monetization::Runtime::PrivacyGate::Open();
+  Monetization::Runtime::MonetizationInitializeOnLoad::OnGameInitialized();
 }
 
 // --- Splash

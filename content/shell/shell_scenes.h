@@ -1,4 +1,4 @@
-// The shell's scenes and the privacy panel template: the boot scene (build index 0), the splash
+// The shell's scenes and the runtime's panel templates: the boot scene (build index 0), the splash
 // (index 1), and until their own screens exist, plain "MainMenu" and "Battle Mode" screens that
 // say so.
 //
@@ -20,6 +20,8 @@ inline constexpr const char *kBackButtonName = "BackButton";
 inline constexpr const char *kProgressTextName = "ProgressText";
 inline constexpr const char *kLoadingBarFillName = "LoadingBarFill";
 inline constexpr const char *kFadeCoverName = "FadeCover";
+inline constexpr const char *kInternetRetryButtonName = "InternetRetryButton";
+inline constexpr const char *kInternetHelpButtonName = "InternetHelpButton";
 
 // Scene builders, registered with the world; each builds into the active world.
 void BuildBootScene();
@@ -27,7 +29,8 @@ void BuildSplashScene();
 void BuildMainMenuScene();
 void BuildBattleModeScene();
 
-// The privacy panel's template, under the address its settings asset names.
+// The privacy and no-internet panels' templates, under the addresses their settings name.
 void RegisterPrivacyPanel(engine::Assets &assets);
+void RegisterInternetPanel(engine::Assets &assets);
 
 } // namespace content::shell

@@ -40,11 +40,6 @@ template <class T> const T *Entry(const std::vector<T> &table, int index) {
 namespace {
 const LevelStatic<bool> kStoryDressUpItemPlaced{GameManager::DressUpItemPlaced, false};
 const LevelStatic<bool> kStoryItemPlaced{GameManager::isItemPlacedOnCharacter, false};
-// The makeup tools' busy flags, until the tools register their own.
-const LevelStatic<bool> kEyeShadeBusy{PaletteToolFlags::IsEyeShadeToolApplying, false};
-const LevelStatic<bool> kBlushBusy{PaletteToolFlags::IsFaceBlushWorking, false};
-const LevelStatic<bool> kTubeBusy{MakeUpToolFlags::isFaceTubeOrTissueApplying, false};
-const LevelStatic<bool> kEyeItemBusy{MakeUpToolFlags::isItemReadyToPlace, false};
 // The rest lives for the whole run; tests run many apps in one process.
 const ProcessReset kStoryProcessReset{[] {
   GameManager::instance.Reset();

@@ -1,14 +1,15 @@
 #include "monetization/consent/privacy_policy_panel.h"
 
+#include "monetization/analytics/analytics_manager.h"
+#include "monetization/consent/hidden_log_switch.h"
 #include "monetization/consent/privacy_configuration.h"
 #include "monetization/facade/monetization_preferences.h"
-#include "monetization/facade/monetization_services.h"
 
 namespace Monetization::Runtime {
 
 namespace {
 void SendPanelEvent(const char *step) {
-  MonetizationServices::Analytics::SendEvent("Monetization", {"PrivacyPolicy", step});
+  AnalyticsManager::SendEvent("Monetization", {{"PrivacyPolicy", step}});
 }
 } // namespace
 
@@ -42,7 +43,10 @@ std::size_t PolicyAcceptedEvent::listenerCount() const {
 
 // --- PrivacyPolicyPanel
 
-void PrivacyPolicyPanel::Start() { SendPanelEvent("Show"); }
+void PrivacyPolicyPanel::Start() {
+  HiddenLogSwitch::Create();
+  SendPanelEvent("Show");
+}
 
 void PrivacyPolicyPanel::Accept() {
   MonetizationPreferences::PrivacyPolicy.Set(true);

@@ -5,6 +5,7 @@
 
 #include "engine/io/prefs.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,6 @@ template <> struct PreferenceRecord<std::string> {
 };
 
 struct MonetizationPreferences {
-  static constexpr PreferenceRecord<bool> UseLogs{"UseLogs", false};
   static constexpr PreferenceRecord<bool> PrivacyPolicy{"NorvalePrefs_PrivacyPolicy", false};
   static constexpr PreferenceRecord<bool> ConsentEuropeanArea{"NorvalePrefs_ConsentEuropeanArea",
                                                               false};
@@ -44,11 +44,36 @@ struct MonetizationPreferences {
   static constexpr PreferenceRecord<bool> HasUserConsent_UMP{"NorvalePrefs_HasUserConsent_UMP",
                                                              false};
   static constexpr PreferenceRecord<bool> PersonalizedAds{"NorvalePrefs_PersonalizedAds", true};
+  // 1 turns verbose logging on (the privacy panel's hidden switch).
+  static constexpr PreferenceRecord<int> UseLogs{"UseLogs", 0};
+  // The revenue campaign's sums, invariant-culture decimals as text, and its impression count.
+  static constexpr PreferenceRecord<std::string> RevenueAdd{"revenue_add", "0"};
+  static constexpr PreferenceRecord<std::string> RevenueAddOnImpression{"revenue_add_OnImpression",
+                                                                        "0"};
   static constexpr PreferenceRecord<int> ImpressionCount{"ImpressionCount", 0};
-  // Invariant-culture decimals held as text.
-  static constexpr PreferenceRecord<std::string> revenue_add{"revenue_add", "0"};
-  static constexpr PreferenceRecord<std::string> revenue_add_OnImpression{
-      "revenue_add_OnImpression", "0"};
+
+  // Every record as the store keeps it (a bool as the integer 1 or 0): for checking the game's
+  // key table against this one.
+  struct StoredKey {
+    std::string_view Key;
+    bool isText;
+    int intDefault;
+    std::string_view textDefault;
+  };
+  static constexpr StoredKey Stored(const PreferenceRecord<bool> &r) {
+    return {r.Key, false, r.DefaultValue ? 1 : 0, {}};
+  }
+  static constexpr StoredKey Stored(const PreferenceRecord<int> &r) {
+    return {r.Key, false, r.DefaultValue, {}};
+  }
+  static constexpr StoredKey Stored(const PreferenceRecord<std::string> &r) {
+    return {r.Key, true, 0, r.DefaultValue};
+  }
+  static constexpr std::array<StoredKey, 9> AllKeys() {
+    return {Stored(PrivacyPolicy),      Stored(ConsentEuropeanArea),    Stored(SessionCount),
+            Stored(HasUserConsent_UMP), Stored(PersonalizedAds),        Stored(UseLogs),
+            Stored(RevenueAdd),         Stored(RevenueAddOnImpression), Stored(ImpressionCount)};
+  }
 };
 
 } // namespace Monetization::Runtime

@@ -1,13 +1,9 @@
 #include "monetization/facade/monetization_services.h"
 
-#include "engine/core/log.h"
 #include "engine/io/trace.h"
-#include "monetization/analytics/analytics_log.h"
-#include "monetization/analytics/path_event.h"
-#include "monetization/facade/remote_value_cast.h"
-
-#include <map>
-#include <nlohmann/json.hpp>
+#include "monetization/analytics/analytics_manager.h"
+#include "monetization/analytics/remote_config_manager.h"
+#include "monetization/facade/monetization_initialize_on_load.h"
 
 namespace Monetization::Runtime {
 
@@ -18,11 +14,6 @@ using Ads = MonetizationServices::Ads;
 void RecordAd(AdFormat format, std::string_view placement, std::string_view result) {
   engine::Trace::Record(
       "ad", {{"format", AdFormatName(format)}, {"placement", placement}, {"result", result}});
-}
-
-std::map<std::string, nlohmann::json, std::less<>> &RemoteValues() {
-  static std::map<std::string, nlohmann::json, std::less<>> values;
-  return values;
 }
 
 } // namespace
@@ -76,50 +67,38 @@ void Ads::ShowMrec() { RecordAd(AdFormat::MRec, "", "not_loaded"); }
 
 void MonetizationServices::Analytics::SendEvent(std::string_view eventName,
                                                 std::span<const std::string> parameters) {
-  const auto json = NestPath(parameters);
-  if (!json) {
-    engine::Log::Warning("[CustomEvent] event '" + std::string(eventName) +
-                         "' has no parameters; not sent");
-    return;
-  }
-  AnalyticsLog::Append("event", {{"name", eventName}, {"json", *json}});
+  AnalyticsManager::SendAppMetricaEvent(eventName, parameters);
 }
 
 template <class T>
 void MonetizationServices::Remote::AddOrUpdateValue(std::string_view key, T value) {
-  RemoteValues().insert_or_assign(std::string(key), nlohmann::json(std::move(value)));
+  RemoteConfigManager::AddOrUpdateValue(key, BoxedValue(std::move(value)));
 }
 
 template <class T> T MonetizationServices::Remote::GetRemoteValue(std::string_view key) {
-  const auto &values = RemoteValues();
-  const auto it = values.find(key);
-  if (it == values.end()) {
-    engine::Log::Warning("[Remote] no value registered for '" + std::string(key) + "'");
-    return T{};
-  }
-  // A value that does not fit T (1e300 read as an int) reads as T's default, like a wrong type.
-  if (auto typed = RemoteValueAs<T>(it->second)) return *std::move(typed);
-  engine::Log::Warning("[Remote] value of '" + std::string(key) + "' has the wrong type");
-  return T{};
+  return RemoteConfigManager::GetRemoteValue<T>(key).Value;
 }
 
-// The remote value types the game may ask for.
+// The remote value types the game may use.
 template void MonetizationServices::Remote::AddOrUpdateValue<bool>(std::string_view, bool);
 template void MonetizationServices::Remote::AddOrUpdateValue<int>(std::string_view, int);
+template void MonetizationServices::Remote::AddOrUpdateValue<std::int64_t>(std::string_view,
+                                                                           std::int64_t);
 template void MonetizationServices::Remote::AddOrUpdateValue<float>(std::string_view, float);
 template void MonetizationServices::Remote::AddOrUpdateValue<double>(std::string_view, double);
 template void MonetizationServices::Remote::AddOrUpdateValue<std::string>(std::string_view,
                                                                           std::string);
+template void MonetizationServices::Remote::AddOrUpdateValue<BoxedValue>(std::string_view,
+                                                                         BoxedValue);
 template bool MonetizationServices::Remote::GetRemoteValue<bool>(std::string_view);
 template int MonetizationServices::Remote::GetRemoteValue<int>(std::string_view);
+template std::int64_t MonetizationServices::Remote::GetRemoteValue<std::int64_t>(std::string_view);
 template float MonetizationServices::Remote::GetRemoteValue<float>(std::string_view);
 template double MonetizationServices::Remote::GetRemoteValue<double>(std::string_view);
 template std::string MonetizationServices::Remote::GetRemoteValue<std::string>(std::string_view);
 
-void MonetizationServices::Remote::Reset() { RemoteValues().clear(); }
+void MonetizationServices::Remote::Reset() { RemoteConfigManager::Dispose(); }
 
-void MonetizationServices::SDK::Initialize() {
-  engine::Log::Message("[SDK] Initializing NorvaleMonetization v5.4.0");
-}
+void MonetizationServices::SDK::Initialize() { MonetizationInitializeOnLoad::Initialize(); }
 
 } // namespace Monetization::Runtime

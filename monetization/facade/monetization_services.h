@@ -1,32 +1,22 @@
 // The one door from the game into the publisher's runtime: adverts, analytics events, remote
 // values and the runtime's start.
 //
-// Until the runtime itself is built this facade stands alone: every advert request is recorded
-// in the trace ("ad" records with format, placement and result) and answered "no interstitial
-// ready" / "no rewarded video"; path events go to the trace and the analytics log; remote values
-// are the registered defaults.
+// Adverts are not served yet: every request is recorded in the trace ("ad" records with format,
+// placement and result) and answered "no interstitial ready" / "no rewarded video". Path events
+// go to AppMetrica; remote values are the fetched ones, else the registered defaults.
 #pragma once
 
 #include "engine/event/event.h"
+#include "monetization/facade/ad_format.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace Monetization::Runtime {
-
-enum class AdFormat {
-  Interstitial = 0,
-  Rewarded = 1,
-  AppOpen = 2,
-  Banner = 3,
-  MRec = 4,
-  CollapsibleBanner = 5
-};
-std::string_view AdFormatName(AdFormat format);
 
 class MonetizationServices {
 public:
@@ -63,10 +53,12 @@ public:
 
   class Remote {
   public:
-    // T is bool, int, float, double or std::string (instantiated in the facade's source, which
-    // keeps the JSON library out of the game's headers).
+    // T is bool, int, std::int64_t, float, double, std::string or BoxedValue (one of those,
+    // remote_value.h); instantiated in the facade's source, which keeps the runtime's headers
+    // out of the game's.
     template <class T> static void AddOrUpdateValue(std::string_view key, T value);
-    // The fetched value, else the registered default, else T's default (logged).
+    // The fetched value, else the registered default, else T's default (each step logged).
+    // T is bool, int, std::int64_t, float, double or std::string.
     template <class T> static T GetRemoteValue(std::string_view key);
     // Forgets every registered value (a new run in the same process).
     static void Reset();
@@ -74,6 +66,7 @@ public:
 
   class SDK {
   public:
+    // Starts the runtime again (the network came back); see MonetizationInitializeOnLoad.
     static void Initialize();
   };
 };
@@ -82,7 +75,9 @@ public:
 template <class T> struct RemoteValue {
   std::string_view Key;
   T Value() const { return MonetizationServices::Remote::GetRemoteValue<T>(Key); }
-  void SetDefault(T value) const { MonetizationServices::Remote::AddOrUpdateValue(Key, value); }
+  void SetDefault(T value) const {
+    MonetizationServices::Remote::AddOrUpdateValue(Key, std::move(value));
+  }
 };
 
 } // namespace Monetization::Runtime

@@ -1,9 +1,10 @@
-// Remote values: the doll card orders and the typed reads of every other key. Any fetched text
-// gives a usable order or the default, and any value reads as its type or as the type's default.
+// Remote values: the doll card orders and the runtime's typed reads of every other key. Any
+// fetched text gives a usable order or the default, and any value reads as its type or as the
+// type's default.
 #include "engine/io/json.h"
 #include "fuzz_support.h"
 #include "game/story/selection_sequence.h"
-#include "monetization/facade/remote_value_cast.h"
+#include "monetization/facade/monetization_services.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,17 +12,17 @@
 
 namespace {
 
-// Every typed read the game makes of a remote key, of `value` and of what it holds one level in.
-void ReadEveryType(const nlohmann::json &value) {
-  using Monetization::Runtime::RemoteValueAs;
-  static_cast<void>(RemoteValueAs<int>(value));
-  static_cast<void>(RemoteValueAs<std::int64_t>(value));
-  const auto f = RemoteValueAs<float>(value);
-  fuzz::Require(!f || std::isfinite(*f), "a float read is finite");
-  const auto d = RemoteValueAs<double>(value);
-  fuzz::Require(!d || std::isfinite(*d), "a double read is finite");
-  static_cast<void>(RemoteValueAs<bool>(value));
-  static_cast<void>(RemoteValueAs<std::string>(value));
+// Every typed read the game makes of a remote key: the value registered as `key`'s default and
+// read back as each type the game asks for. A float or double read is finite.
+template <class V> void ReadEveryType(V value) {
+  using Monetization::Runtime::RemoteValue;
+  Monetization::Runtime::MonetizationServices::Remote::AddOrUpdateValue("Key", std::move(value));
+  static_cast<void>(RemoteValue<bool>{"Key"}.Value());
+  static_cast<void>(RemoteValue<int>{"Key"}.Value());
+  static_cast<void>(RemoteValue<std::int64_t>{"Key"}.Value());
+  fuzz::Require(std::isfinite(RemoteValue<float>{"Key"}.Value()), "a float read is finite");
+  fuzz::Require(std::isfinite(RemoteValue<double>{"Key"}.Value()), "a double read is finite");
+  static_cast<void>(RemoteValue<std::string>{"Key"}.Value());
 }
 
 std::vector<game::ModelsDataPtr> Dolls() {
@@ -43,10 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const auto sorted = game::SortModels(Dolls(), order);
     if (order.dollsSquence) fuzz::Require(sorted.size() <= order.dollsSquence->size(), "ids only");
   }
+  // As fetched text (what the remote file gives), and as a default of its own JSON type.
+  ReadEveryType(std::string(text));
   if (const auto value = engine::ParseJson(text)) {
-    ReadEveryType(*value);
-    if (value->is_structured())
-      for (const auto &inner : *value) ReadEveryType(inner);
+    if (value->is_boolean()) ReadEveryType(value->get<bool>());
+    else if (value->is_number_integer()) ReadEveryType(value->get<std::int64_t>());
+    else if (value->is_number()) ReadEveryType(value->get<double>());
   }
   return 0;
 }

@@ -64,7 +64,7 @@ TEST(PrefKeyTable, HoldsEveryKeyOnceWithItsTypeAndDefault) {
       {"{Room}_Tab_{tab}_OptionUnlocked_{i}SecondOptionType", "-1"},
       {"{Room}_Tab_{tab}_OptionUnlocked_{i}ThirdOptionType", "-1"},
       {"{Room}SelectedOption_Tab_{tab}", "-1"},
-      {"UseLogs", "bool:0"},
+      {"UseLogs", "0"},
       {"NorvalePrefs_PrivacyPolicy", "bool:0"},
       {"NorvalePrefs_ConsentEuropeanArea", "bool:0"},
       {"NorvalePrefs_HasUserConsent_UMP", "bool:0"},
@@ -108,7 +108,7 @@ TEST(GamePrefsStore, AbsentKeysReadAsTheTablesDefault) {
   EXPECT_EQ(GamePrefs::Get(PrefKeys::CurrentLevelState), 0);
   EXPECT_EQ(GamePrefs::Get(PrefKeys::WatchVideosForCoins), 3);
   EXPECT_TRUE(MonetizationPreferences::PersonalizedAds.Get());
-  EXPECT_EQ(MonetizationPreferences::revenue_add.Get(), "0");
+  EXPECT_EQ(MonetizationPreferences::RevenueAdd.Get(), "0");
   EXPECT_EQ(GamePrefs::Get(PrefKeys::SavedSprite(1)), "");
   EXPECT_EQ(GamePrefs::Get(PrefKeys::SpecialDress(3)), 0);
   EXPECT_EQ(GamePrefs::Get(PrefKeys::RoomSelectedOption(Rooms::Kitchen, 0)), -1);
@@ -129,7 +129,7 @@ TEST(GamePrefsStore, ValuesSurviveARestartUnderTheirExactKeys) {
   GamePrefs::Set(PrefKeys::RoomOptionUnlocked(Rooms::Kitchen, 2, 0), 0);
   GamePrefs::Set(PrefKeys::RoomSelectedOption(Rooms::Livingroom, 1), 0);
   GamePrefs::Set(PrefKeys::SavedSprite(3), "iVBORw0KGgo=");
-  MonetizationPreferences::revenue_add.Set("0.0123");
+  MonetizationPreferences::RevenueAdd.Set("0.0123");
   GamePrefs::Set(PrefKeys::SpecialDress(4), 1);
   GamePrefs::Set(PrefKeys::GirlID, 2);
   GamePrefs::Delete(PrefKeys::GirlID);
@@ -141,7 +141,7 @@ TEST(GamePrefsStore, ValuesSurviveARestartUnderTheirExactKeys) {
       << "a saved 0 must win over the free first option";
   EXPECT_EQ(GamePrefs::Get(PrefKeys::RoomSelectedOption(Rooms::Livingroom, 1)), 0);
   EXPECT_EQ(GamePrefs::Get(PrefKeys::SavedSprite(3)), "iVBORw0KGgo=");
-  EXPECT_EQ(MonetizationPreferences::revenue_add.Get(), "0.0123");
+  EXPECT_EQ(MonetizationPreferences::RevenueAdd.Get(), "0.0123");
   EXPECT_FALSE(GamePrefs::Has(PrefKeys::GirlID));
 
   // Other readers (the monetization runtime, old saves) see the same texts.

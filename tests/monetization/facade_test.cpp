@@ -1,24 +1,22 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <string>
-#include <vector>
-
-#include "engine/core/log.h"
+#include "monetization/analytics/analytics_manager.h"
 #include "monetization/analytics/game_analytics.h"
 #include "monetization/analytics/path_event.h"
+#include "monetization/facade/monetization_initialize_on_load.h"
 #include "monetization/facade/monetization_preferences.h"
 #include "monetization/facade/monetization_services.h"
-#include "monetization/facade/remote_value_cast.h"
 #include "support/test_app.h"
 #include "support/trace_lines.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using Monetization::Runtime::GameAnalytics;
 using Monetization::Runtime::MonetizationPreferences;
 using Monetization::Runtime::MonetizationServices;
 using Monetization::Runtime::NestPath;
 using Monetization::Runtime::ProgressionStatus;
-using Monetization::Runtime::RemoteValue;
 
 TEST(PathEvent, NestsEveryStringButTheLastAsAKey) {
   struct Case {
@@ -28,7 +26,8 @@ TEST(PathEvent, NestsEveryStringButTheLastAsAKey) {
   const Case cases[] = {
       {{"Start"}, R"("Start")"},
       {{"BattleMode", "Start"}, R"({"BattleMode":"Start"})"},
-      {{"Levels", "Lvl_3", "DressUp", "Complete"}, R"({"Levels":{"Lvl_3":{"DressUp":"Complete"}}})"},
+      {{"Levels", "Lvl_3", "DressUp", "Complete"},
+       R"({"Levels":{"Lvl_3":{"DressUp":"Complete"}}})"},
       {{"a\"b", "c"}, R"({"a\"b":"c"})"},
   };
   for (const Case &c : cases) EXPECT_EQ(NestPath(c.path)->dump(), c.json);
@@ -38,6 +37,7 @@ TEST(PathEvent, NestsEveryStringButTheLastAsAKey) {
 TEST(MonetizationFacade, RecordsEveryRequestAndAnswersNoAdvert) {
   testsupport::TempDir dir;
   testsupport::TestApp run(testsupport::TraceConfig(dir.path()));
+  Monetization::Runtime::AnalyticsManager::CreateNetworks();
   int rewards = 0, bannerShows = 0;
   MonetizationServices::Ads::OnBannerVisible.Add(nullptr, [&](auto status) {
     bannerShows += status == MonetizationServices::Ads::BannerStatus::Show;
@@ -67,45 +67,9 @@ TEST(MonetizationFacade, RecordsEveryRequestAndAnswersNoAdvert) {
   std::vector<std::string> types;
   for (std::string line; std::getline(log, line);)
     types.push_back(nlohmann::json::parse(line)["type"]);
-  EXPECT_EQ(types, (std::vector<std::string>{"event", "design", "progression"}));
-}
-
-TEST(MonetizationFacade, RemoteValuesAreTheRegisteredDefaultsAndAWrongTypeReadsAsEmpty) {
-  testsupport::TestApp run;
-  MonetizationServices::Remote::Reset();
-  const RemoteValue<int> delay{"NextInterstitialDelay"};
-  const RemoteValue<std::string> order{"DollsOrder"};
-  delay.SetDefault(10);
-  MonetizationServices::Remote::AddOrUpdateValue("DollsOrder", 3);
-  EXPECT_EQ(delay.Value(), 10);
-  EXPECT_EQ(order.Value(), "");
-  EXPECT_EQ(RemoteValue<bool>{"Unknown"}.Value(), false);
-  MonetizationServices::Remote::Reset();
-}
-
-TEST(MonetizationFacade, ARemoteNumberThatDoesNotFitItsTypeReadsAsTheTypesDefault) {
-  using Monetization::Runtime::RemoteValueAs;
-  using nlohmann::json;
-  // 1e300 read as an int was a float-to-int overflow inside the JSON library's conversion.
-  EXPECT_EQ(RemoteValueAs<int>(json(1e300)), std::nullopt);
-  EXPECT_EQ(RemoteValueAs<int>(json(-2147483649.0)), std::nullopt);
-  EXPECT_EQ(RemoteValueAs<int>(json(4294967296LL)), std::nullopt);
-  EXPECT_EQ(RemoteValueAs<int>(json(30.9)), 30);
-  EXPECT_EQ(RemoteValueAs<int>(json(-2147483648.0)), -2147483647 - 1);
-  EXPECT_EQ(RemoteValueAs<std::int64_t>(json(9.3e18)), std::nullopt);
-  EXPECT_EQ(RemoteValueAs<std::int64_t>(json(18446744073709551615ULL)), std::nullopt);
-  EXPECT_EQ(RemoteValueAs<float>(json(1e300)), std::nullopt);
-  EXPECT_EQ(RemoteValueAs<float>(json(0.14)), 0.14f);
-  EXPECT_EQ(RemoteValueAs<bool>(json(1)), std::nullopt);
-  EXPECT_EQ(RemoteValueAs<std::string>(json(3)), std::nullopt);
-
-  testsupport::TestApp run;
-  MonetizationServices::Remote::Reset();
-  MonetizationServices::Remote::AddOrUpdateValue("NextInterstitialDelay", 1e300);
-  engine::LogCapture log;
-  EXPECT_EQ(RemoteValue<int>{"NextInterstitialDelay"}.Value(), 0);
-  EXPECT_EQ(log.Count("has the wrong type"), 1);
-  MonetizationServices::Remote::Reset();
+  EXPECT_EQ(types, (std::vector<std::string>{"activation", "event", "design", "progression"}))
+      << "AppMetrica is activated as it is created";
+  Monetization::Runtime::MonetizationInitializeOnLoad::Reset();
 }
 
 TEST(MonetizationPreferences, BoolsAreStoredAsOneOrZeroAndAbsentKeysReadTheirDefaults) {

@@ -38,6 +38,8 @@ void ModelScript::OnMakeupStarted() {
     engine::Log::Error("[ModelScript] characterForMakeUpTr is null!");
     return;
   }
+  // Out of the clothing book, which closes and goes with everything under it.
+  transform()->SetParent(nullptr, true);
   tween::Move(transform(), Flat(spots.makeUp->position()), 1).SetEase(Ease::OutBack);
   tween::Scale(transform(), spots.makeUp->localScale(), 1);
   if (spots.route == Book::AfterMakeUpRoute::BattleSide)

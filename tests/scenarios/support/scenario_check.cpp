@@ -5,6 +5,7 @@
 //                                             a trace record like this, after the one the
 //                                             previous expect matched (so order is checked)
 //   #> reject TYPE [...the same fields...]    no trace record like this anywhere
+//   #> once TYPE [...the same fields...]      as expect, and no other record like this anywhere
 //   #> window                                 runs the window instead of the headless driver
 //                                             (SDL's dummy video driver unless the environment
 //                                             names another: software rendering, no display)
@@ -19,9 +20,10 @@
 //        REFERENCE (relative to --references) but for at most FRACTION of its pixels differing
 //        by more than THRESHOLD (0..255) in some channel
 //
-// Values with spaces are quoted: text="Zone entered by Dress". A value matches a string field
-// exactly and any other field by its JSON text (volume=0.75, loop=false); the comparisons match
-// number fields only (t>=7, t<7.2).
+// Values with spaces are quoted: text="Zone entered by Dress"; \" is a quote inside a value
+// (json~\"Lvl_1\":\"Start\"). A value matches a string field exactly and any other field by
+// its JSON text (volume=0.75, loop=false); the comparisons match number fields only (t>=7,
+// t<7.2).
 //
 // The data directory is removed after a pass and kept after a failure, with its path printed:
 // it holds the trace, the game's error output and the screenshots. With
@@ -79,6 +81,7 @@ struct ImageCheck {
 struct Checks {
   std::vector<Pattern> expects;
   std::vector<Pattern> rejects;
+  std::vector<Pattern> onces;
   std::vector<std::string> stderrParts;
   std::vector<ImageCheck> images;
   std::vector<std::string> args;
@@ -92,8 +95,12 @@ std::vector<std::string> Words(const std::string &text) {
   std::vector<std::string> words;
   std::string word;
   bool quoted = false, any = false;
-  for (char c : text) {
-    if (c == '"') {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\' && i + 1 < text.size()) {
+      word += text[++i]; // \" is a quote inside a value
+      any = true;
+    } else if (c == '"') {
       quoted = !quoted;
       any = true;
     } else if (!quoted && (c == ' ' || c == '\t')) {
@@ -159,9 +166,10 @@ bool ParseChecks(const fs::path &script, Checks &checks, std::string *error) {
     std::string rest;
     std::getline(words >> std::ws, rest);
     std::string problem;
-    if (verb == "expect" || verb == "reject") {
+    if (verb == "expect" || verb == "reject" || verb == "once") {
       auto pattern = ParsePattern(lineNumber, rest, &problem);
-      if (pattern) (verb == "expect" ? checks.expects : checks.rejects).push_back(*pattern);
+      if (pattern) (verb == "reject" ? checks.rejects : checks.expects).push_back(*pattern);
+      if (pattern && verb == "once") checks.onces.push_back(*pattern);
     } else if (verb == "args") {
       std::istringstream args(rest);
       for (std::string arg; args >> arg;) checks.args.push_back(arg);
@@ -417,6 +425,13 @@ int main(int argc, char **argv) {
                                       [&](const auto &r) { return Matches(expect, r); });
     problems.push_back("line " + std::to_string(expect.line) + ": no record '" + expect.text +
                        (anywhere ? "' after the previous expected one" : "'"));
+  }
+  for (const Pattern &once : checks.onces) {
+    const auto count = std::count_if(records.begin(), records.end(),
+                                     [&](const auto &r) { return Matches(once, r); });
+    if (count > 1)
+      problems.push_back("line " + std::to_string(once.line) + ": " + std::to_string(count) +
+                         " records like '" + once.text + "', not one");
   }
   for (const Pattern &reject : checks.rejects)
     for (const auto &record : records)

@@ -1,0 +1,69 @@
+// The runtime's settings assets, each read from the content's "Configurations" resources when
+// needed. A missing asset or field keeps the defaults written here; keys, tokens and test device
+// ids are build settings and default to empty.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Monetization::Runtime {
+
+struct SDKConfiguration {
+  static constexpr std::string_view kResourcePath = "Configurations/SDKConfiguration";
+  bool AutoInitialize = true;
+  static SDKConfiguration Load();
+};
+
+enum class DebugGeography { Disabled = 0, GDPR = 1, Other = 2 };
+
+struct ConsentConfiguration {
+  static constexpr std::string_view kResourcePath = "Configurations/ConsentDebugging";
+  int UMPLoadingTimeout = 10; // seconds of real time
+  DebugGeography Geography = DebugGeography::Disabled;
+  std::vector<std::string> DeviceIds; // test devices
+  static ConsentConfiguration Load();
+};
+
+enum class PanelVisibility { ViaCode = 0, UpdateLoop = 1 };
+
+struct InternetPanelConfiguration {
+  static constexpr std::string_view kResourcePath = "Configurations/InternetPopupSettings";
+  PanelVisibility Visibility = PanelVisibility::ViaCode;
+  bool PauseTimeScale = true;
+  bool MuteAudioListener = true;
+  std::string PanelPath; // template address of the panel
+  static InternetPanelConfiguration Load();
+};
+
+enum class AdjustEnvironment { Sandbox = 0, Production = 1 };
+enum class AdjustLogLevel {
+  Verbose = 0,
+  Debug = 1,
+  Info = 2,
+  Warn = 3,
+  Error = 4,
+  Assert = 5,
+  Suppress = 6
+};
+
+struct AdjustConfiguration {
+  static constexpr std::string_view kResourcePath = "Configurations/AdjustToken";
+  std::string AppToken;
+  AdjustEnvironment Environment = AdjustEnvironment::Sandbox;
+  AdjustLogLevel LogLevel = AdjustLogLevel::Info;
+  static AdjustConfiguration Load();
+};
+
+struct AppMetricaConfiguration {
+  static constexpr std::string_view kResourcePath = "Configurations/AppMetricaSettings";
+  std::string ApiKey;
+  bool Logs = false;
+  bool CrashReporting = true;
+  bool NativeCrashReporting = true;
+  bool SessionsAutoTracking = true;
+  int SessionTimeout = 10; // seconds
+  static AppMetricaConfiguration Load();
+};
+
+} // namespace Monetization::Runtime

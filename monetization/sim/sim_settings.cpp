@@ -1,0 +1,74 @@
+#include "monetization/sim/sim_settings.h"
+
+#include "engine/io/json.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Monetization::Runtime::Sim {
+
+namespace {
+SimSettings &Stored() {
+  static SimSettings settings;
+  return settings;
+}
+
+// False (with `error`) when `key` is there with another type.
+template <class T>
+bool Take(const nlohmann::json &json, const char *key, T &field, std::string *error) {
+  const auto it = json.find(key);
+  if (it == json.end()) return true;
+  try {
+    field = it->get<T>();
+    return true;
+  } catch (const nlohmann::json::exception &) {
+    if (error) *error = std::string("settings: '") + key + "' has the wrong type";
+    return false;
+  }
+}
+} // namespace
+
+const SimSettings &SimSettings::Current() { return Stored(); }
+
+void SimSettings::Use(SimSettings settings) { Stored() = std::move(settings); }
+
+std::optional<SimSettings> SimSettings::Load(const std::filesystem::path &file,
+                                             std::string *error) {
+  std::ifstream in(file);
+  if (!in) {
+    if (error) *error = "cannot read the settings file " + file.string();
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string parseError;
+  const auto json = engine::ParseJson(text.str(), &parseError);
+  if (!json || !json->is_object()) {
+    if (error) *error = "settings file " + file.string() + " is not a JSON object " + parseError;
+    return std::nullopt;
+  }
+  SimSettings settings;
+  std::string remoteFile, age = "Unknown";
+  if (!Take(*json, "EuropeanArea", settings.EuropeanArea, error) ||
+      !Take(*json, "ConsentFormLoads", settings.ConsentFormLoads, error) ||
+      !Take(*json, "FirebaseAvailable", settings.FirebaseAvailable, error) ||
+      !Take(*json, "RemoteConfigFile", remoteFile, error) || !Take(*json, "Age", age, error) ||
+      !Take(*json, "AdvertisingId", settings.AdvertisingId, error) ||
+      !Take(*json, "SystemLanguage", settings.SystemLanguage, error))
+    return std::nullopt;
+  if (age == "Adult")
+    settings.Age = PlayerAge::Adult;
+  else if (age == "Child")
+    settings.Age = PlayerAge::Child;
+  else if (age != "Unknown") {
+    if (error) *error = "settings: 'Age' is Adult, Child or Unknown";
+    return std::nullopt;
+  }
+  if (!remoteFile.empty())
+    settings.RemoteConfigFile = std::filesystem::path(remoteFile).is_absolute()
+                                    ? std::filesystem::path(remoteFile)
+                                    : file.parent_path() / remoteFile;
+  return settings;
+}
+
+} // namespace Monetization::Runtime::Sim

@@ -1,0 +1,32 @@
+// How the simulated outside world behaves on this run: where the player is, what the consent
+// form does, whether Firebase is usable and where the remote values come from. Read from the
+// file the driver's --settings names; the defaults play offline: no consent form (outside the
+// European area), Firebase usable but every remote fetch failing, no advertising id read.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Monetization::Runtime::Sim {
+
+enum class PlayerAge { Unknown, Child, Adult };
+
+struct SimSettings {
+  bool EuropeanArea = false;              // the consent form is required and shown
+  bool ConsentFormLoads = true;           // false: the form never loads (the consent timeout fires)
+  bool FirebaseAvailable = true;          // the dependency check reports "Available"
+  std::filesystem::path RemoteConfigFile; // the fetched values; empty or absent: fetch fails
+  PlayerAge Age = PlayerAge::Unknown;     // the advertising id is read for an adult only
+  std::string AdvertisingId;              // what the device would report
+  std::string SystemLanguage = "English";
+
+  // The run's settings (defaults until Use is called).
+  static const SimSettings &Current();
+  static void Use(SimSettings settings);
+  // Reads FILE; a relative RemoteConfigFile is taken from FILE's folder. Nothing, with `error`
+  // set, when the file cannot be read or a field has the wrong type.
+  static std::optional<SimSettings> Load(const std::filesystem::path &file, std::string *error);
+};
+
+} // namespace Monetization::Runtime::Sim
