@@ -1,9 +1,10 @@
-// Remote values: the doll card orders and the runtime's typed reads of every other key. Any
-// fetched text gives a usable order or the default, and any value reads as its type or as the
-// type's default.
+// Remote values: the doll card orders, the runtime's "AdsSettings" and the runtime's typed reads
+// of every other key. Any fetched text gives a usable order or the default, and any value reads as
+// its type or as the type's default.
 #include "engine/io/json.h"
 #include "fuzz_support.h"
 #include "game/story/selection_sequence.h"
+#include "monetization/analytics/remote_configuration.h"
 #include "monetization/facade/monetization_services.h"
 
 #include <cmath>
@@ -44,6 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const auto sorted = game::SortModels(Dolls(), order);
     if (order.dollsSquence) fuzz::Require(sorted.size() <= order.dollsSquence->size(), "ids only");
   }
+  // As the runtime's "AdsSettings" (a JSON text of settings fields).
+  Monetization::Runtime::RemoteConfiguration settings;
+  settings.Overwrite(text, "AdsSettings");
   // As fetched text (what the remote file gives), and as a default of its own JSON type.
   ReadEveryType(std::string(text));
   if (const auto value = engine::ParseJson(text)) {
