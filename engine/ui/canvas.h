@@ -12,12 +12,14 @@
 // a high sortingOrder while it is held; such a canvas escapes the masks above it.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/draw.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Camera;
@@ -50,12 +52,13 @@ public:
   int screenOrder() const override { return sortingOrder; }
   void DrawScreen(DrawContext &context) override;
 
-  // Re-derives the Transform images of this root canvas's whole tree (see rect_transform.h).
+  // Re-derives the Transform images of this root canvas's active tree (see rect_transform.h).
   void UpdateLayout();
 
   // The enabled canvases that sort themselves, in drawing order, into a reused buffer.
   static void SortingCanvases(std::vector<Canvas *> &out);
-  // Runs UpdateLayout on every enabled root canvas.
+  // Runs UpdateLayout on every enabled root canvas whose tree or screen changed since its last
+  // layout: setters lay out what they change at once, so a steady frame lays out nothing.
   static void UpdateAllLayouts();
 
 protected:
@@ -64,6 +67,12 @@ protected:
 
 private:
   void DriveRootRect();
+  bool LayoutIsCurrent() const;
+
+  // What the last layout saw: the world's structure version, the screen and the scale.
+  std::optional<uint64_t> laidOutAt_;
+  Vec2 laidOutScreen_{};
+  float laidOutScale_ = 0;
 
   DrawRegistration registration_;
 };
