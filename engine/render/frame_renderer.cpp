@@ -1,11 +1,11 @@
 #include "engine/render/frame_renderer.h"
 
-#include <algorithm>
-
 #include "engine/render/camera.h"
 #include "engine/render/draw.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sorting_group.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -40,9 +40,15 @@ void FrameRenderer::DrawContents(int width, int height) {
 void FrameRenderer::DrawFrame() { DrawContents(renderer_.width(), renderer_.height()); }
 
 Image FrameRenderer::Screenshot() {
+  Image shot;
+  ScreenshotInto(shot);
+  return shot;
+}
+
+void FrameRenderer::ScreenshotInto(Image &shot) {
   renderer_.BeginOffscreen(kPlayWidth, kPlayHeight);
   DrawContents(kPlayWidth, kPlayHeight);
-  return renderer_.EndOffscreen();
+  renderer_.EndOffscreenInto(shot);
 }
 
 Image FrameRenderer::CaptureScreenArea(Rect pixels) { return Screenshot().Crop(pixels); }
@@ -65,9 +71,9 @@ void FrameRenderer::RequestScreenshot(std::function<void(const Image &)> done) {
 
 void FrameRenderer::ServeRequests() {
   if (requests_.empty()) return;
-  const Image shot = Screenshot();
+  ScreenshotInto(served_);
   // A callback may ask for the next frame's picture; that one waits for the next frame.
-  for (auto &done : std::exchange(requests_, {})) done(shot);
+  for (auto &done : std::exchange(requests_, {})) done(served_);
 }
 
 } // namespace engine

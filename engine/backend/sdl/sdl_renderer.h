@@ -7,13 +7,13 @@
 // it rasterises triangles (200 sprites: 6 ms against 72 ms).
 #pragma once
 
+#include "engine/render/renderer.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/render/renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -44,9 +44,9 @@ public:
   // FrameRenderer::Screenshot for the play area's.
   Image ReadPixels(Rect area) override;
   void BeginOffscreen(int width, int height) override;
-  Image EndOffscreen() override;
-  TextureHandle LoadTexture(const std::filesystem::path &file, int width, int height,
-                            int *outWidth, int *outHeight) override;
+  void EndOffscreenInto(Image &picture) override;
+  TextureHandle LoadTexture(const std::filesystem::path &file, int width, int height, int *outWidth,
+                            int *outHeight) override;
   TextureHandle CreateTexture(const Image &image) override;
   void ReleaseTexture(TextureHandle texture) override;
   TextBitmap RenderText(const std::filesystem::path &font, int pixelSize, std::string_view utf8,
@@ -63,6 +63,7 @@ private:
     std::optional<Rect> outerClip; // restored when the target ends
   };
   TextureHandle Adopt(SDL_Surface *surface); // frees the surface
+  void ReadPixelsInto(Rect area, Image &image);
   bool DrawRectangle(SDL_Texture *texture, std::span<const Vertex> vertices,
                      std::span<const int> indices);
   TTF_Font *Font(const std::filesystem::path &file, int pixelSize);
@@ -74,6 +75,9 @@ private:
   int width_, height_;
   bool letterboxed_ = false;
   std::vector<Target> offscreen_;
+  // The last ended target, kept for the next one of its size: a screenshot a frame would
+  // otherwise create and destroy an 8 MB texture each time.
+  Target spare_{nullptr, 0, 0, std::nullopt};
   std::optional<Rect> clip_;
   std::unordered_map<uint32_t, SDL_Texture *> textures_;
   uint32_t nextId_ = 1;
