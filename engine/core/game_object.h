@@ -5,6 +5,8 @@
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,8 +48,8 @@ public:
     Attach(std::move(component));
     return raw;
   }
-  // Found by the type's id among the answers this object gave before; only the first ask for a
-  // type since the components last changed searches them.
+  // Found by the type's id among the last answers this object gave; only an ask for a type not
+  // among them since the components last changed searches the components.
   template <class T> T *GetComponent() const {
     const void *type = TypeId<T>();
     for (const Lookup &known : lookups_)
@@ -55,7 +57,7 @@ public:
     T *found = nullptr;
     for (const auto &c : components_)
       if ((found = dynamic_cast<T *>(c.get()))) break;
-    lookups_.push_back({type, found});
+    lookups_[nextLookup_++ % lookups_.size()] = {type, found};
     return found;
   }
   template <class T> std::vector<T *> GetComponents() const {
@@ -101,7 +103,7 @@ private:
   GameObject(const GameObject &original, World *world); // for Instantiate: no components yet
 
   void Attach(std::unique_ptr<Component> component);
-  void ComponentsChanged() { lookups_.clear(); }
+  void ComponentsChanged() { lookups_.fill({}); }
   template <class T> static const void *TypeId() {
     static constexpr char id = 0;
     return &id;
@@ -124,13 +126,14 @@ private:
   size_t worldIndex_ = 0;
   Transform *transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
-  // GetComponent's answers by type id (the T subobject, or null), forgotten when components_
-  // changes.
+  // GetComponent's last answers by type id (the T subobject, or null), forgotten when
+  // components_ changes; a fixed few, so that asking never allocates.
   struct Lookup {
-    const void *type;
-    void *component;
+    const void *type = nullptr;
+    void *component = nullptr;
   };
-  mutable std::vector<Lookup> lookups_;
+  mutable std::array<Lookup, 6> lookups_{};
+  mutable uint8_t nextLookup_ = 0;
 };
 
 template <class T> T *Component::GetComponent() const { return owner_->GetComponent<T>(); }

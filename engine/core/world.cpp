@@ -245,8 +245,11 @@ GameObject *World::Instantiate(const GameObject &original, Vec3 position, Quat r
 
 void World::RefreshActive(GameObject *object) {
   // First settle the flags of the whole subtree, then run the callbacks, so every callback sees
-  // the final state; callbacks that change activity again re-enter here.
-  std::vector<GameObject *> changed;
+  // the final state; callbacks that change activity again re-enter here, each depth with a
+  // list of its own, kept so that switching objects on and off never allocates.
+  if (activityDepth_ == activityLists_.size()) activityLists_.emplace_back();
+  std::vector<GameObject *> &changed = activityLists_[activityDepth_++];
+  changed.clear();
   auto settle = [&](auto &self, GameObject *o) -> void {
     const Transform *p = o->transform_->parent_;
     const bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
@@ -265,6 +268,7 @@ void World::RefreshActive(GameObject *object) {
     else
       Deactivate(o);
   }
+  --activityDepth_;
 }
 
 void World::Activate(GameObject *object) {

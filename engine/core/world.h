@@ -8,6 +8,7 @@
 #include "engine/routine/invoke.h"
 #include "engine/routine/scheduler.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -154,6 +155,10 @@ private:
   std::vector<Object *> destroyQueue_;
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<GameObject *> batchActivations_;
+  // RefreshActive's lists of changed objects, one per depth of re-entry (a deque keeps them in
+  // place while a deeper one is added).
+  std::deque<std::vector<GameObject *>> activityLists_;
+  size_t activityDepth_ = 0;
   int batchDepth_ = 0;
   int updating_ = 0;
   bool needsCompact_ = false;

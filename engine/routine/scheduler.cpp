@@ -75,7 +75,9 @@ RoutineHandle RoutineScheduler::Start(Component *owner, Routine routine) {
 void RoutineScheduler::Resume(size_t index) {
   const uint64_t id = entries_[index].id;
   Routine::Handle leaf = Leaf(entries_[index].root);
-  leaf.promise().wait = WaitState{};
+  WaitState &wait = leaf.promise().wait;
+  wait.kind = WaitKind::None;
+  if (wait.predicate) wait.predicate = nullptr; // most waits have none: skip std::function's reset
   const bool previousFailed = currentFailed;
   running_.push_back(id);
   currentFailed = false;

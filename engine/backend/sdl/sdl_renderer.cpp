@@ -163,8 +163,8 @@ void SdlRenderer::DrawTriangles(TextureHandle handle, std::span<const Vertex> ve
     texture = it->second;
   }
   if (DrawRectangle(texture, vertices, indices)) return;
-  std::vector<SDL_Vertex> sdlVertices;
-  sdlVertices.reserve(vertices.size());
+  std::vector<SDL_Vertex> &sdlVertices = sdlVertices_;
+  sdlVertices.clear();
   for (const Vertex &v : vertices)
     sdlVertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
   if (texture) {

@@ -17,6 +17,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
@@ -80,6 +81,8 @@ private:
   Target spare_{nullptr, 0, 0, std::nullopt};
   std::optional<Rect> clip_;
   std::unordered_map<uint32_t, SDL_Texture *> textures_;
+  std::vector<SDL_Vertex>
+      sdlVertices_; // DrawTriangles' conversion, reused so drawing never allocates
   uint32_t nextId_ = 1;
   std::map<std::pair<std::string, int>, TTF_Font *> fonts_;
   std::unordered_map<std::string, Vec2> measured_; // wrapped text sizes, which cost a render
