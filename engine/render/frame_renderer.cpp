@@ -72,8 +72,11 @@ void FrameRenderer::RequestScreenshot(std::function<void(const Image &)> done) {
 void FrameRenderer::ServeRequests() {
   if (requests_.empty()) return;
   ScreenshotInto(served_);
-  // A callback may ask for the next frame's picture; that one waits for the next frame.
-  for (auto &done : std::exchange(requests_, {})) done(served_);
+  // A callback may ask for the next frame's picture; that one waits for the next frame. Both
+  // lists keep their room, so a screenshot a frame allocates nothing here.
+  serving_.swap(requests_);
+  for (auto &done : serving_) done(served_);
+  serving_.clear();
 }
 
 } // namespace engine

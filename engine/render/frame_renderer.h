@@ -52,6 +52,7 @@ private:
 
   Renderer &renderer_;
   std::vector<std::function<void(const Image &)>> requests_;
+  std::vector<std::function<void(const Image &)>> serving_; // the requests being served now
   // Kept between frames so drawing allocates nothing once warmed up.
   DrawingOrder worldOrder_;
   std::vector<ScreenDrawable *> screen_;
