@@ -3,7 +3,6 @@
 // FRAMES frames at 60 a second, then quitting. scripts/bench times its first frame and its peak
 // memory beside the game's.
 #include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,8 +12,8 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window *window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        540, 960, SDL_WINDOW_RESIZABLE);
+  SDL_Window *window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540,
+                                        960, SDL_WINDOW_RESIZABLE);
   SDL_Renderer *renderer =
       window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
              : nullptr;

@@ -44,31 +44,32 @@ void BM_GameplayIdleFrameDrawn(benchmark::State &state) {
 }
 BENCHMARK(BM_GameplayIdleFrameDrawn)->Unit(benchmark::kMillisecond);
 
-// Frames of one happening, each stepped and drawn and timed alone: the iteration's time is the
-// longest frame, the counters say how many frames there were and what they allocated. One
-// happening runs first unmeasured: what is built once (the coins of the first burst) is not
-// what a steady game pays.
-template <class Start, class Running>
-void HappeningFrames(benchmark::State &state, Start &&start, Running &&running) {
+// Frames of one happening, each stepped, drawn and timed alone: the iteration's time is the
+// longest frame, the counters say how many frames there were and what they allocated. `input`
+// gives frame i its input and says whether it did; the happening lasts while either holds. One
+// happening runs first unmeasured: what is built once (the coins of the first burst) is not what
+// a steady game pays.
+template <class Input, class Running>
+void HappeningFrames(benchmark::State &state, Input &&input, Running &&running) {
   bench::GameplayRun run;
-  start(run);
-  while (running(run)) run.DrawnFrame();
+  auto happening = [&](auto &&frame) {
+    for (int i = 0; input(run, i) || running(run); ++i) frame();
+    frame(); // the frame after it ended
+  };
+  happening([&] { run.DrawnFrame(); });
   long allocations = 0, frames = 0;
   double longest = 0;
   for (auto _ : state) {
     double longestHere = 0;
-    auto timed = [&](auto &&work) {
+    happening([&] {
       const auto began = Clock::now();
       countingnew::Arm();
-      work();
+      run.DrawnFrame();
       allocations += countingnew::Disarm();
       ++frames;
       longestHere =
           std::max(longestHere, std::chrono::duration<double>(Clock::now() - began).count());
-    };
-    timed([&] { start(run); });
-    while (running(run)) timed([&] { run.DrawnFrame(); });
-    timed([&] { run.DrawnFrame(); }); // the frame after it ended
+    });
     state.SetIterationTime(longestHere);
     longest = std::max(longest, longestHere);
   }
@@ -79,7 +80,7 @@ void HappeningFrames(benchmark::State &state, Start &&start, Running &&running) 
 
 void BM_GameplayPageTurn(benchmark::State &state) {
   HappeningFrames(
-      state, [](bench::GameplayRun &run) { run.SwipeForward(); },
+      state, [](bench::GameplayRun &run, int frame) { return run.SwipeForward(frame); },
       [](const bench::GameplayRun &run) { return run.turning(); });
 }
 BENCHMARK(BM_GameplayPageTurn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
@@ -87,9 +88,9 @@ BENCHMARK(BM_GameplayPageTurn)->Unit(benchmark::kMillisecond)->UseManualTime()->
 void BM_GameplayCoinBurst(benchmark::State &state) {
   HappeningFrames(
       state,
-      [](bench::GameplayRun &run) {
-        run.CoinBurst();
-        run.DrawnFrame();
+      [](bench::GameplayRun &run, int frame) {
+        if (frame == 0) run.CoinBurst();
+        return frame == 0;
       },
       [](const bench::GameplayRun &run) { return run.coinsFlying(); });
 }

@@ -70,13 +70,14 @@ void GameplayRun::DrawnFrame() {
   frames().DrawFrame();
 }
 
-void GameplayRun::SwipeForward() {
-  engine::InputFeed::Current().PointerDown({1010, kSwipeY});
-  DrawnFrame();
-  engine::InputFeed::Current().PointerMove({630, kSwipeY});
-  DrawnFrame();
-  engine::InputFeed::Current().PointerUp({630, kSwipeY});
-  DrawnFrame();
+bool GameplayRun::SwipeForward(int frame) {
+  engine::InputFeed &input = engine::InputFeed::Current();
+  switch (frame) {
+  case 0: input.PointerDown({1010, kSwipeY}); return true;
+  case 1: input.PointerMove({630, kSwipeY}); return true;
+  case 2: input.PointerUp({630, kSwipeY}); return true;
+  default: return false;
+  }
 }
 
 bool GameplayRun::turning() const {

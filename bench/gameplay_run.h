@@ -22,8 +22,9 @@ public:
   engine::FrameRenderer &frames() { return platform_->graphics().frames(); }
   // One frame stepped and drawn, as the window draws every frame.
   void DrawnFrame();
-  // A swipe across the book's page margin (finger down, one far move, up): the next page turns.
-  void SwipeForward();
+  // Frame `frame`'s part of a swipe across the book's page margin (finger down, one far move,
+  // up), fed before that frame; false once the swipe is over. The next page turns.
+  bool SwipeForward(int frame);
   bool turning() const;
   // A burst of coins from the overlay's centre to the coin counter (or the top of the screen).
   void CoinBurst();
