@@ -36,8 +36,8 @@ struct Source {
   double fixed = 0;    // no benchmark: this value
 };
 
-Source Time(std::string benchmark) { return {std::move(benchmark), "", 0}; }
-Source Counter(std::string benchmark, std::string counter) {
+Source TimeOf(std::string benchmark) { return {std::move(benchmark), "", 0}; }
+Source CounterOf(std::string benchmark, std::string counter) {
   return {std::move(benchmark), std::move(counter), 0};
 }
 Source Fixed(double value) { return {"", "", value}; }
@@ -76,35 +76,37 @@ std::string Format(std::optional<double> v, const char *unit) {
 void PrintTable(const CollectingReporter &r) {
   const double frame = 1e3 / 60; // ms of real time per frame
   const std::vector<Row> rows = {
-      {"1,000 routines resuming", "us", Time("BM_Resume1000Routines"),
-       Time("BM_Resume1000BareCoroutines"), "bare C++20 coroutines", Better::Lower, "<= 5x"},
-      {"10,000 tweens moving", "us", Time("BM_EngineTweensMove10k"), Time("BM_TweenyMove10k"),
+      {"1,000 routines resuming", "us", TimeOf("BM_Resume1000Routines"),
+       TimeOf("BM_Resume1000BareCoroutines"), "bare C++20 coroutines", Better::Lower, "<= 5x"},
+      {"10,000 tweens moving", "us", TimeOf("BM_EngineTweensMove10k"), TimeOf("BM_TweenyMove10k"),
        "tweeny", Better::Lower, "-"},
-      {"Screenshot of the play area", "ms", Time("BM_GameplayScreenshot"),
-       Time("BM_LibpngLevel1SamePixels"), "libpng level 1, same pixels", Better::Lower, "<= 1.5x"},
-      {"Headless idle gameplay frame", "ms", Time("BM_GameplayIdleFrame"), Fixed(frame),
+      {"Screenshot of the play area", "ms", TimeOf("BM_GameplayScreenshot"),
+       TimeOf("BM_LibpngLevel1SamePixels"), "libpng level 1, same pixels", Better::Lower,
+       "<= 1.5x"},
+      {"Headless idle gameplay frame", "ms", TimeOf("BM_GameplayIdleFrame"), Fixed(frame),
        "real time (1/60 s)", Better::Higher, ">= 3000x real time"},
-      {"Idle gameplay frame, drawn (software)", "ms", Time("BM_GameplayIdleFrameDrawn"),
+      {"Idle gameplay frame, drawn (software)", "ms", TimeOf("BM_GameplayIdleFrameDrawn"),
        Fixed(frame), "a 60 Hz frame", Better::Higher, ">= 1x"},
       {"Longest frame of a page turn (software)", "ms",
-       Counter("BM_GameplayPageTurn/iterations:8/manual_time", "longest_frame_ms"),
-       Time("BM_GameplayIdleFrameDrawn"), "steady idle frame, drawn", Better::Lower, "<= 1.5x"},
+       CounterOf("BM_GameplayPageTurn/iterations:8/manual_time", "longest_frame_ms"),
+       TimeOf("BM_GameplayIdleFrameDrawn"), "steady idle frame, drawn", Better::Lower, "<= 1.5x"},
       {"Longest frame of a coin burst (software)", "ms",
-       Counter("BM_GameplayCoinBurst/iterations:8/manual_time", "longest_frame_ms"),
-       Time("BM_GameplayIdleFrameDrawn"), "steady idle frame, drawn", Better::Lower, "<= 1.5x"},
-      {"Allocations per idle frame", "", Counter("BM_GameplayIdleFrame", "allocs_per_frame"),
+       CounterOf("BM_GameplayCoinBurst/iterations:8/manual_time", "longest_frame_ms"),
+       TimeOf("BM_GameplayIdleFrameDrawn"), "steady idle frame, drawn", Better::Lower, "<= 1.5x"},
+      {"Allocations per idle frame", "", CounterOf("BM_GameplayIdleFrame", "allocs_per_frame"),
        std::nullopt, "", Better::Lower, "0"},
       {"Allocations per idle frame, drawn", "",
-       Counter("BM_GameplayIdleFrameDrawn", "allocs_per_frame"), std::nullopt, "", Better::Lower,
+       CounterOf("BM_GameplayIdleFrameDrawn", "allocs_per_frame"), std::nullopt, "", Better::Lower,
        "0"},
       {"Allocations per page-turn frame", "",
-       Counter("BM_GameplayPageTurn/iterations:8/manual_time", "allocs_per_frame"), std::nullopt,
+       CounterOf("BM_GameplayPageTurn/iterations:8/manual_time", "allocs_per_frame"), std::nullopt,
        "", Better::Lower, "0"},
       {"Allocations per coin-burst frame", "",
-       Counter("BM_GameplayCoinBurst/iterations:8/manual_time", "allocs_per_frame"), std::nullopt,
+       CounterOf("BM_GameplayCoinBurst/iterations:8/manual_time", "allocs_per_frame"), std::nullopt,
        "", Better::Lower, "0"},
-      {"Allocations per screenshot frame", "", Counter("BM_GameplayScreenshot", "allocs_per_frame"),
-       std::nullopt, "", Better::Lower, "-"},
+      {"Allocations per screenshot frame", "",
+       CounterOf("BM_GameplayScreenshot", "allocs_per_frame"), std::nullopt, "", Better::Lower,
+       "-"},
   };
   std::printf("\n%-42s %12s  %-30s %12s %10s  %s\n", "Measure", "Now", "Reference", "", "Ratio",
               "Goal");

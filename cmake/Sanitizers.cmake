@@ -11,9 +11,9 @@ if(STICKERBOOK_TSAN)
 endif()
 
 # Adds a layer's static library from every source under its folder, so adding a file needs no
-# CMake edit.
+# CMake edit. UNITY_SKIP names sources (relative to the folder) compiled outside the unity batches.
 function(stickerbook_layer name)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;LINK;UNITY_SKIP" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(pattern IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
@@ -22,6 +22,8 @@ function(stickerbook_layer name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LINK} PRIVATE stickerbook_warnings)
+    stickerbook_precompile(${name} common)
+    stickerbook_unity_skip(${ARG_UNITY_SKIP})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})

@@ -16,7 +16,6 @@
 #include "game/book/rotate_book_page.h"
 #include "game/state/current_data_script.h"
 
-#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
@@ -134,10 +133,8 @@ Book::RotateBookPage &AddLeaf(GameObject &page, const PageDef &def) {
   GameObject *right = AddFace("RightFace", leaf->transform(), def.leaf * 2 + 1, def.leaf, 1);
   GameObject *left = AddFace("LeftFace", leaf->transform(), def.leaf * 2 + 2, def.leaf + 1, -1);
   left->SetActive(false);
-  const std::span<const StickerDef> stickers(def.stickers);
-  const size_t half = std::min<size_t>(stickers.size(), kStickersPerFace);
-  AddStickers(right->transform(), 1, stickers.first(half));
-  AddStickers(left->transform(), -1, stickers.subspan(half));
+  AddStickers(right->transform(), 1, def.stickers.right);
+  AddStickers(left->transform(), -1, def.stickers.left);
   rotate->objectsLastPage.emplace_back(right);
   rotate->objectsFirstPage.emplace_back(left);
   return *rotate;
@@ -243,7 +240,7 @@ void BuildClothingBook(GameObject &root, const ClothingBookDef &def) {
   BuildPage(*first, {.number = 1,
                      .leaf = 0,
                      .paper = def.paper,
-                     .stickers = LeafStickers(def.shelf, def.bookIndex, 0)});
+                     .stickers = StickersOfLeaf(def.shelf, def.bookIndex, 0)});
   first->GetComponentInChildren<Book::RotateBookPage>(true)->pages = pages;
 
   GameObject *spring = Child("SpringStrip", motion->transform());
@@ -277,7 +274,7 @@ void RegisterClothingBooks(engine::Assets &assets) {
                                   BuildPage(root, {.number = leaf + 1,
                                                    .leaf = leaf,
                                                    .paper = paper,
-                                                   .stickers = LeafStickers(kind, i, leaf)});
+                                                   .stickers = StickersOfLeaf(kind, i, leaf)});
                                 });
     }
   };

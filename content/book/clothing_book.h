@@ -32,7 +32,7 @@ class GameObject;
 
 namespace content::book {
 
-inline constexpr int kPagesPerBook = 4;
+inline constexpr int kPagesPerBook = kLeavesPerBook;
 
 struct ClothingBookDef {
   std::vector<std::string> pageAddresses; // in book order; the first is the page under the cover
@@ -47,7 +47,7 @@ struct PageDef {
   int number = 1; // the page's identity in its book (PageNumber)
   int leaf = 0;   // position in its book: picks the art and the printed page numbers
   engine::Color paper = engine::Color::White();
-  std::vector<StickerDef> stickers; // LeafStickers of the leaf: the right face's, then the left's
+  LeafStickers stickers;
 };
 
 // "<book address>/Page1" … "/Page<kPagesPerBook>".

@@ -24,8 +24,9 @@ using K = BookItemType;
 // ---- which item goes where ----------------------------------------------------------------------
 
 // The four places of a leaf, each drawing from its own group of kinds: a right face carries
-// something for the body and something for the legs, a left face something for the feet and an
-// accessory, so the spread that shows a left face and the next right face offers four slots.
+// something for the body and something for the legs (places 0 and 1), a left face something for
+// the feet and an accessory (2 and 3), so the spread that shows a left face and the next right
+// face offers four slots.
 constexpr std::array<K, 7> kTops{K::TopsSmall, K::OnePieceDress, K::Shirt,    K::TopsLarge,
                                  K::Jacket,    K::Coat,          K::InnerVest};
 constexpr std::array<K, 2> kBottoms{K::Pants, K::Short};
@@ -81,18 +82,26 @@ engine::SpritePtr StickerArt(const std::string &name) {
 
 } // namespace
 
-std::vector<StickerDef> LeafStickers(game::BookShelf shelf, int book, int leaf) {
-  std::vector<StickerDef> stickers;
-  for (int place = 0; place < kStickersPerLeaf; ++place) {
-    const int index = leaf * kStickersPerLeaf + place;
-    const K kind = KindAt(book, leaf, place);
-    const wardrobe::WardrobeItem *item = ItemFor(shelf, book, kind, index);
-    stickers.push_back({.kind = kind,
-                        .index = index,
-                        .stickerSprite = item ? item->stickerSprite : std::string(),
-                        .wornSprite = item ? item->wornSprite : std::string()});
-  }
-  return stickers;
+LeafStickers StickersOfLeaf(game::BookShelf shelf, int book, int leaf) {
+  // Faces in the order they are seen: 0 is the first leaf's left face, 1 the second leaf's
+  // right face, and so on; the blank faces have none.
+  const bool rightBlank = leaf == 0, leftBlank = leaf == kLeavesPerBook - 1;
+  const auto face = [&](bool right) {
+    std::vector<StickerDef> stickers;
+    if (right ? rightBlank : leftBlank) return stickers;
+    const int seen = right ? 2 * leaf - 1 : 2 * leaf;
+    for (int i = 0; i < kStickersPerFace; ++i) {
+      const int index = seen * kStickersPerFace + i;
+      const K kind = KindAt(book, leaf, (right ? 0 : kStickersPerFace) + i);
+      const wardrobe::WardrobeItem *item = ItemFor(shelf, book, kind, index);
+      stickers.push_back({.kind = kind,
+                          .index = index,
+                          .stickerSprite = item ? item->stickerSprite : std::string(),
+                          .wornSprite = item ? item->wornSprite : std::string()});
+    }
+    return stickers;
+  };
+  return {.right = face(true), .left = face(false)};
 }
 
 std::string StickerName(const StickerDef &sticker) {

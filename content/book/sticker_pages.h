@@ -1,8 +1,11 @@
 // The clothing stickers of every book: which item sits where on which page, and the objects
-// that carry them. A leaf holds kStickersPerLeaf stickers, half on each face; the item index of
-// a sticker (its catalogue record) counts through the book leaf by leaf, right face first.
-// Every face offers two different slots and every spread four, so three slots can be dressed
-// from any spread; story books mix the colours, battle books dress in their theme colour.
+// that carry them. The item index of a sticker (its catalogue record) counts through the book
+// in the order its faces are seen when turning forward from the first spread: the left face of
+// the first leaf, the right face of the second, its left face, and so on. The first leaf's right
+// face lies under the title cover and the last leaf's left face faces it when the book comes
+// round: both stay blank. Every face with stickers offers two different slots and every spread
+// four, so three slots can be dressed from any of them; story books mix the colours, battle
+// books dress in their theme colour.
 //
 // A sticker on a face:
 //   Frame_<n>                    the patch it is peeled from (the lock badge goes here)
@@ -26,7 +29,8 @@ class GameManager;
 namespace content::book {
 
 inline constexpr int kStickersPerFace = 2;
-inline constexpr int kStickersPerLeaf = 2 * kStickersPerFace;
+// Leaves per book: the faces between the two blank ones carry the catalogue's 16 stickers.
+inline constexpr int kLeavesPerBook = 5;
 
 struct StickerDef {
   game::BookItemType kind = game::BookItemType::TopsSmall;
@@ -35,9 +39,11 @@ struct StickerDef {
   std::string wornSprite;    // what the doll wears
 };
 
-// The stickers of one leaf of a book (shelf and position on it): the right face's, then the
-// left face's.
-std::vector<StickerDef> LeafStickers(game::BookShelf shelf, int book, int leaf);
+// The stickers of one leaf of a book (shelf and position on it), face by face.
+struct LeafStickers {
+  std::vector<StickerDef> right, left;
+};
+LeafStickers StickersOfLeaf(game::BookShelf shelf, int book, int leaf);
 
 // "Sticker_TopsLarge_3".
 std::string StickerName(const StickerDef &sticker);

@@ -28,6 +28,7 @@ using L = DollLayer;
 struct Table {
   std::vector<DollEntry> dolls;
   std::map<std::string, std::array<float, 4>, std::less<>> boxes; // x0 y0 x1 y1, canvas pixels
+  std::array<float, 4> eyelids{};                                 // the closed eyes' box
   float width = 500, height = 1000, pixelsPerUnit = 100;
 };
 
@@ -48,6 +49,9 @@ Table Load() {
     table.height = canvas->at(1).get<float>();
   }
   table.pixelsPerUnit = json->value("pixelsPerUnit", 100.0f);
+  if (const auto eyelids = json->find("eyelids"); eyelids != json->end() && eyelids->size() == 4)
+    table.eyelids = {eyelids->at(0).get<float>(), eyelids->at(1).get<float>(),
+                     eyelids->at(2).get<float>(), eyelids->at(3).get<float>()};
   if (const auto layers = json->find("layers"); layers != json->end() && layers->is_object())
     for (const auto &[name, box] : layers->items())
       table.boxes[name] = {box.at(0).get<float>(), box.at(1).get<float>(), box.at(2).get<float>(),
@@ -65,6 +69,8 @@ Table Load() {
                            .hair = d.value("hair", ""),
                            .full = d.value("full", ""),
                            .portrait = d.value("portrait", ""),
+                           .sticker = d.value("sticker", ""),
+                           .eyelid = d.value("eyelid", ""),
                            .lashes = d.value("lashes", false)});
   }
   return table;
@@ -254,13 +260,22 @@ std::optional<engine::Rect> LayerBox(std::string_view layer) {
   return engine::Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-Vec3 LayerPosition(std::string_view layer) {
+namespace {
+Vec3 CanvasToLocal(engine::Vec2 pixel) {
   const Table &table = TheTable();
+  return {(pixel.x - table.width / 2) / table.pixelsPerUnit,
+          (table.height / 2 - pixel.y) / table.pixelsPerUnit, 0};
+}
+} // namespace
+
+Vec3 LayerPosition(std::string_view layer) {
   const std::optional<engine::Rect> box = LayerBox(layer);
-  if (!box) return {};
-  const engine::Vec2 centre = box->Center();
-  return {(centre.x - table.width / 2) / table.pixelsPerUnit,
-          (table.height / 2 - centre.y) / table.pixelsPerUnit, 0};
+  return box ? CanvasToLocal(box->Center()) : Vec3{};
+}
+
+Vec3 EyelidPosition() {
+  const auto [x0, y0, x1, y1] = TheTable().eyelids;
+  return CanvasToLocal({(x0 + x1) / 2, (y0 + y1) / 2});
 }
 
 GameObject *CreateDoll(const DollEntry &doll, engine::Transform *parent, const DollDef &def) {
@@ -276,6 +291,8 @@ game::ModelsDataSO ModelRecord(const DollEntry &doll, int modelIndex) {
   record.modelIndex = modelIndex;
   record.dollId = doll.id;
   record.fullModelSprite = Sprite(doll.full);
+  record.stickerSprite = Sprite(doll.sticker);
+  record.modelsEyeLid = Sprite(doll.eyelid);
   return record;
 }
 

@@ -29,8 +29,9 @@ struct DollEntry {
   bool boy = false;
   engine::Color lipsColor; // the natural lip colour (ModelScript.DefaultLipsColor)
   // Sprite names: the body, the own top, bottom and hair, the whole figure and a head and
-  // shoulders crop for cards.
-  std::string body, top, bottom, hair, full, portrait;
+  // shoulders crop for cards; for the selection card, the figure's white sticker edge (on the
+  // doll's whole canvas, like the figure) and her closed eyes (cropped to EyelidBox).
+  std::string body, top, bottom, hair, full, portrait, sticker, eyelid;
   bool lashes = false; // wears lashes from the start
 };
 
@@ -45,6 +46,8 @@ const DollEntry *FindDoll(std::string_view id, bool boy);
 std::optional<engine::Rect> LayerBox(std::string_view layer);
 // A layer's place on the doll: the centre of its box, in the doll's local units.
 engine::Vec3 LayerPosition(std::string_view layer);
+// Where the closed-eyes picture sits on the doll, in her local units.
+engine::Vec3 EyelidPosition();
 
 // Where the doll's layers draw, back to front, inside the doll's sorting group.
 struct DollDef {
@@ -59,8 +62,9 @@ engine::GameObject *CreateDoll(const DollEntry &doll, engine::Transform *parent 
 // The same as a template, for CharacterModel's doll-template list.
 engine::GameObject *CreateDollTemplate(const DollEntry &doll, const DollDef &def = {});
 
-// The selection record with the sprites this module owns (the full figure; the card, its eyelid
-// and the sticker are the selection screen's, and its builder fills them).
+// The selection record with the sprites this module owns: the full figure, its sticker edge and
+// the closed eyes, so the card shows the doll the record's index spawns. The card's paper and
+// where the card places the pictures are the selection screen's, and its builder fills them.
 game::ModelsDataSO ModelRecord(const DollEntry &doll, int modelIndex);
 
 } // namespace content::dolls

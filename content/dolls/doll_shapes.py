@@ -59,6 +59,20 @@ def eyelids():
     return both([{"d": "M156 252 Q172 200 222 234 Q180 212 156 252 Z", "ink": False}])
 
 
+EYELIDS = (140, 215, 360, 315)
+
+
+def closed_eyes(boy):
+    """The eyes shut: skin over each eye and its lid line, a lash curve below (cropped to
+    EYELIDS)."""
+    eye = [{"e": (190, 265, 37, 42), "role": "skin", "ink": False},
+           {"line": "M160 266 Q190 290 220 266", "w": 6, "role": "ink"}]
+    if not boy:
+        eye += [{"line": "M168 276 L160 286", "w": 4, "role": "ink"},
+                {"line": "M190 282 L190 294", "w": 4, "role": "ink"}]
+    return both(eye)
+
+
 def lashes():
     return both([{"line": "M157 256 Q176 218 216 239", "w": 9, "role": "ink"},
                  {"line": "M160 247 L147 239", "w": 5, "role": "ink"},

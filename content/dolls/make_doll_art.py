@@ -55,6 +55,7 @@ MAKEUP = {
     "lilac": "#a98be0", "sky": "#6fb4e8", "mint": "#6fcaa0", "gold": "#e9b949",
 }
 NATURAL_LID = "#f2c6d2"
+STICKER_SHADOW = "#e9d6df"
 
 DOLLS = [
     # id, object name, boy, skin, skin shade, iris, brow, hair shape, hair colour, base colours, lips
@@ -189,9 +190,18 @@ def main():
                   paint(ds.hair(hair_shape), hair_pal))
         write(root + "full", svg(ds.FULL, figure, comment=f"{obj}: the whole figure"))
         write(root + "portrait", svg((40, 20, 460, 470), figure, comment=f"{obj}: head and shoulders"))
+        # The selection card prints this very figure; its die-cut edge and closed eyes come
+        # from the same shapes, so a card can never show another doll than the book's.
+        outline = ds.body(boy) + ds.base_bottom(boy) + ds.base_top(boy) + ds.hair(hair_shape)
+        shadow = backing(outline).replace("#ffffff", STICKER_SHADOW)
+        write(root + "sticker", svg(ds.FULL, f'<g transform="translate(6 10)">{shadow}</g>' +
+                                    backing(outline), comment=f"{obj}: the sticker's white edge"))
+        write(root + "eyelid", svg(ds.EYELIDS, paint(ds.closed_eyes(boy), pal),
+                                   comment=f"{obj}: closed eyes, for the card's blink"))
         dolls.append({"id": did, "object": obj, "boy": boy, "lips": lips,
                       "body": root + "body", "top": root + "top", "bottom": root + "bottom",
                       "hair": root + "hair", "full": root + "full", "portrait": root + "portrait",
+                      "sticker": root + "sticker", "eyelid": root + "eyelid",
                       "lashes": not boy})
 
     layers = {k["layer"]: k["box"] for k in kinds}
@@ -205,7 +215,8 @@ def main():
     layers["Shadow"] = list(SHADOW_BOX)
     layers["specialDress"] = list(ds.FULL)
     with open(os.path.join(HERE, "dolls.json"), "w") as f:
-        json.dump({"canvas": [500, 1000], "pixelsPerUnit": 100, "layers": layers, "dolls": dolls,
+        json.dump({"canvas": [500, 1000], "pixelsPerUnit": 100, "layers": layers,
+                   "eyelids": list(ds.EYELIDS), "dolls": dolls,
                    "makeup": list(MAKEUP)}, f, indent=1)
         f.write("\n")
     print(f"wrote {written} pictures")

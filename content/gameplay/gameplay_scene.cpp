@@ -56,11 +56,13 @@ constexpr kit::ArtFolder Art{"gameplay"};
 
 // --- World
 
+// Backdrop canvases (negative orders) draw under the world: the room, and over it the level's
+// name tag, so that the doll lifted after dressing passes in front of the tag.
+constexpr int kRoomCanvasOrder = -2, kNameTagCanvasOrder = -1;
+
 void AddRoom() {
-  GameObject *go = GameObject::Create("Room");
-  auto *sprite = go->AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = Art("background", 1080, 1920);
-  sprite->sortingOrder = -100;
+  GameObject *canvas = ui::CreateCanvas("RoomCanvas", {.sortingOrder = kRoomCanvasOrder});
+  AddImage("Room", canvas->transform(), kStretch, Art("background", 1080, 1920));
 }
 
 // A one-shot burst of `art` (empty: soft dots), played where the controller moves it.
@@ -165,7 +167,9 @@ void AddTopBar(GameManager &gm, Transform *canvas) {
   gm.TopUi = top;
 }
 
-void AddNameBubble(GameManager &gm, Transform *canvas) {
+void AddNameBubble(GameManager &gm) {
+  Transform *canvas =
+      ui::CreateCanvas("NameTagCanvas", {.sortingOrder = kNameTagCanvasOrder})->transform();
   ui::Image *tag =
       AddImage("LevelNameTag", canvas, AtTop({0, -360}, {760, 240}), Art("name_tag", 760, 240));
   // It grows to full size when the dress-up screen comes in.
@@ -262,6 +266,19 @@ GameObject *AddTutorial(Transform *canvas, const char *name, std::string line, f
   return pill->gameObject();
 }
 
+// The drag hint stands beside the doll, in the room's free band left of her, pointing at her:
+// over the book it would hide the stickers it asks for.
+GameObject *AddDragTutorial(Transform *canvas) {
+  constexpr Vec2 kSize{400, 170};
+  ui::Image *bubble =
+      AddImage("DragTutorialText", canvas, {.anchoredPosition = {-315, 180}, .sizeDelta = kSize},
+               Art("tutorial_bubble", static_cast<int>(kSize.x), static_cast<int>(kSize.y)));
+  AddText("Line", bubble->transform(), {.anchoredPosition = {-14, 4}, .sizeDelta = {320, 130}},
+          "Drag a sticker onto your doll", 40, kCream, true);
+  bubble->gameObject()->SetActive(false);
+  return bubble->gameObject();
+}
+
 // Inactive originals the controller copies onto locked stickers.
 void AddBadgeTemplates(GameManager &gm, Transform *canvas) {
   GameObject *templates = AddGroup("Templates", canvas);
@@ -277,10 +294,9 @@ void AddUi(GameManager &gm) {
   GameObject *canvas = ui::CreateCanvas("GameplayCanvas");
   Transform *root = canvas->transform();
   AddTopBar(gm, root);
-  AddNameBubble(gm, root);
+  AddNameBubble(gm);
   AddStepScreens(gm, root);
-  gm.dragTutorialText =
-      AddTutorial(root, "DragTutorialText", "Drag a sticker onto your doll", -240);
+  gm.dragTutorialText = AddDragTutorial(root);
   gm.SwipeToTurnPageTutorial =
       AddTutorial(root, "SwipeToTurnPageTutorial", "Swipe to turn the page", -380);
   AddBadgeTemplates(gm, root);

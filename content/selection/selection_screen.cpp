@@ -3,6 +3,7 @@
 #include "content/selection/selection_screen.h"
 
 #include "content/common/ui_kit.h"
+#include "content/dolls/doll_builder.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -41,19 +42,13 @@ constexpr Color kInk = Color::FromBytes(107, 74, 90);
 constexpr Color kRose = Color::FromBytes(242, 123, 160);
 constexpr Color kCream = Color::FromBytes(255, 247, 239);
 
-// The figure space of make_art.py (200 x 480 units) and where a card prints it.
+// A card is the paper of make_art.py with the doll printed on it: the doll's own whole-canvas
+// pictures (figure, sticker edge) at kPrint of her size, her canvas centred on the card.
 constexpr float kCardW = 320, kCardH = 460;
-constexpr float kCardScale = 0.79f, kFigX = 81, kFigY = 26;
-constexpr float kFigW = 200, kFigH = 480, kBackPad = 16;
-constexpr float kLidX0 = 62, kLidY0 = 84, kLidX1 = 138, kLidY1 = 108;
+constexpr float kPrint = 0.42f;
 
-// Card pixels of a point of figure space, as a local offset from the card's centre (units).
-Vec3 OnCard(float figX, float figY) {
-  const float x = kFigX + figX * kCardScale, y = kFigY + figY * kCardScale;
-  return {(x - kCardW / 2) / 100, (kCardH / 2 - y) / 100, 0};
-}
-
-// Rasterised at twice its size on screen, so the chosen card stays crisp when it grows.
+// The card's paper, rasterised at twice its size on screen, so the chosen card stays crisp
+// when it grows.
 engine::SpritePtr Art(const std::string &name, float width, float height) {
   constexpr float kSharp = 2;
   engine::SpritePtr base = engine::SpriteLibrary::Current().GetSized(
@@ -64,29 +59,28 @@ engine::SpritePtr Art(const std::string &name, float width, float height) {
   return sharp;
 }
 
+// A point of the doll, in her local units, on the card (units from the card's centre).
+Vec3 OnCard(Vec3 dollLocal) { return {dollLocal.x * kPrint, dollLocal.y * kPrint, 0}; }
+
 // ---- doll records -----------------------------------------------------------------------------
 
-constexpr std::array<const char *, 3> kDollIds{"Doll_black", "Doll_golden", "Doll_white"};
-
-std::vector<game::ModelsDataPtr> Dolls(const char *group) {
-  std::vector<game::ModelsDataPtr> dolls;
-  for (int i = 0; i < static_cast<int>(kDollIds.size()); ++i) {
-    const std::string id = kDollIds[static_cast<size_t>(i)];
-    const std::string lower = std::string(group) + "_" + id.substr(5); // "girl_golden"
-    auto doll = std::make_shared<game::ModelsDataSO>();
-    doll->modelIndex = i;
-    doll->dollId = id;
-    doll->modelSprite = Art("card_" + lower, kCardW, kCardH);
-    doll->modelsEyeLid =
-        Art("eyelid_" + lower, (kLidX1 - kLidX0) * kCardScale, (kLidY1 - kLidY0) * kCardScale);
-    doll->stickerSprite = Art("sticker_" + lower, (kFigW + 2 * kBackPad) * kCardScale,
-                              (kFigH + 2 * kBackPad) * kCardScale);
-    doll->fullModelSprite = Art("full_" + lower, kFigW * kCardScale, kFigH * kCardScale);
-    doll->eyelidObjectPos = OnCard((kLidX0 + kLidX1) / 2, (kLidY0 + kLidY1) / 2);
-    doll->stickerObjectPos = OnCard(kFigW / 2, kFigH / 2);
-    dolls.push_back(std::move(doll));
+// One record per doll of the group, in the doll table's order, which is the doll templates'
+// order on the level controller: the record's modelIndex names the template the player gets,
+// and its pictures are that doll's own.
+std::vector<game::ModelsDataPtr> Dolls(bool boys) {
+  std::vector<game::ModelsDataPtr> records;
+  const std::vector<const dolls::DollEntry *> group = boys ? dolls::Boys() : dolls::Girls();
+  for (int i = 0; i < static_cast<int>(group.size()); ++i) {
+    const dolls::DollEntry &doll = *group[static_cast<size_t>(i)];
+    auto record = std::make_shared<game::ModelsDataSO>(dolls::ModelRecord(doll, i));
+    // "Doll_golden" is printed on "card_girl_golden" or "card_boy_golden".
+    const std::string paper = std::string(boys ? "card_boy_" : "card_girl_") + doll.id.substr(5);
+    record->modelSprite = Art(paper, kCardW, kCardH);
+    record->eyelidObjectPos = OnCard(dolls::EyelidPosition());
+    record->stickerObjectPos = {};
+    records.push_back(std::move(record));
   }
-  return dolls;
+  return records;
 }
 
 // ---- animations -------------------------------------------------------------------------------
@@ -101,10 +95,12 @@ engine::AnimatorControllerPtr BlinkController() {
   return controller;
 }
 
-// The white backing tenses, tears away downwards and fades; its last event ends the peel.
+// The white backing tenses, tears away downwards and fades; its last event ends the peel. It
+// moves in the sticker sheet's space, which is printed at kPrint.
 engine::AnimatorControllerPtr PeelController() {
   auto peel = std::make_shared<engine::AnimationClip>("Pull_Sticker");
-  peel->AddTrack("", Prop::PositionY, {{0, 0}, {1.6f, 0}, {2.4f, 0.12f}, {3.2f, -2.6f}})
+  peel->AddTrack("", Prop::PositionY,
+                 {{0, 0}, {1.6f, 0}, {2.4f, 0.12f / kPrint}, {3.2f, -2.6f / kPrint}})
       .AddTrack("", Prop::RotationZ, {{0, 0}, {1.6f, 0}, {2.4f, 4}, {3.2f, -16}})
       .AddTrack("", Prop::ScaleY, {{0, 1}, {1.6f, 1}, {2.0f, 0.97f}, {2.4f, 1}})
       .AddTrack("", Prop::ColorA, {{0, 1}, {2.6f, 1}, {3.2f, 0}})
@@ -158,8 +154,13 @@ engine::SpriteRenderer *AddSprite(const char *name, Transform *parent, engine::S
   return renderer;
 }
 
-// Children in the order the card script relies on: frame, eyelid, sticker sheet, full figure,
-// hand. The backing sorts below the card picture, so it only shows once the card has faded.
+void Print(engine::SpriteRenderer *renderer) {
+  renderer->transform()->SetLocalScale({kPrint, kPrint, 1});
+}
+
+// Children in the order the card script relies on: print, eyelid, sticker sheet, full figure,
+// hand. Over the paper the sticker's edge, then the printed doll and her blinking eyes; the
+// full figure takes the print's place when she is chosen.
 GameObject *AddCardTemplate(Transform *parent) {
   GameObject *card = GameObject::Create("CardTemplate", parent);
   auto *script = card->AddComponent<game::Model_Ui_Script>();
@@ -170,25 +171,29 @@ GameObject *AddCardTemplate(Transform *parent) {
   script->boxCollider = collider;
   Transform *root = card->transform();
 
-  AddSprite("Frame", root, Art("card_frame", kCardW, kCardH), 11);
-  script->eyelidSpr = AddSprite("Eyelid", root, nullptr, 12);
+  script->printSpr = AddSprite("Print", root, nullptr, 12);
+  Print(script->printSpr.get());
+  script->eyelidSpr = AddSprite("Eyelid", root, nullptr, 13);
+  Print(script->eyelidSpr.get());
   script->eyelidSpr->SetColor(Color::White().WithAlpha(0));
   script->eyelidSpr->gameObject()->AddComponent<engine::Animator>(BlinkController());
 
   GameObject *sheet = GameObject::Create("StickerSheet", root);
-  script->stickerSpr = AddSprite("Sticker", sheet->transform(), nullptr, 9);
+  sheet->transform()->SetLocalScale({kPrint, kPrint, 1});
+  script->stickerSpr = AddSprite("Sticker", sheet->transform(), nullptr, 11);
   GameObject *sticker = script->stickerSpr->gameObject();
   script->stickerAnim = sticker->AddComponent<engine::Animator>(PeelController());
   script->stickerAnimReceiver = sticker->AddComponent<game::HandAnimationEventReceiver>();
 
-  const Vec3 figure = OnCard(kFigW / 2, kFigH / 2);
-  script->fullModelSpr = AddSprite("FullModel", root, nullptr, 13, figure);
+  script->fullModelSpr = AddSprite("FullModel", root, nullptr, 14);
+  Print(script->fullModelSpr.get());
   script->modelTr = script->fullModelSpr->transform();
   script->fullModelSpr->gameObject()->SetActive(false);
 
-  const Vec3 grip = OnCard(150, 20);
+  // The hand takes her by the top of her hair.
+  const Vec3 grip = OnCard(dolls::LayerPosition("Hat")) + Vec3{0.35f, 0.3f, 0};
   engine::SpriteRenderer *hand =
-      AddSprite("Hand", root, Art("hand_hold", 126, 112), 14, {grip.x + 2.2f, grip.y + 1.6f, 0});
+      AddSprite("Hand", root, Art("hand_hold", 126, 112), 15, {grip.x + 2.2f, grip.y + 1.6f, 0});
   hand->SetColor(Color::White().WithAlpha(0));
   script->handAnim = hand->gameObject()->AddComponent<engine::Animator>(HoldController(grip));
 
@@ -279,15 +284,15 @@ void AddSelectionScreen(game::GameManager &gm) {
 
   // The level controller opens its group; the cards go under the group's anchors, and the
   // whole screen goes when the doll is in the book.
-  for (auto [model, anchors, dolls, group] :
+  for (auto [model, anchors, records, boys] :
        {std::tuple{&gm.femaleCharacter, &manager->FemaleModelPos, &manager->femaleModelsDataSO,
-                   "girl"},
-        std::tuple{&gm.maleCharacter, &manager->MaleModelPos, &manager->maleModelsDataSO, "boy"}}) {
+                   false},
+        std::tuple{&gm.maleCharacter, &manager->MaleModelPos, &manager->maleModelsDataSO, true}}) {
     GameObject *parent = model->modelParent.get();
     if (!parent) continue;
     parent->transform()->SetParent(root, false);
     *anchors = AddAnchors(parent);
-    *dolls = Dolls(group);
+    *records = Dolls(boys);
   }
   manager->cardTemplate = AddCardTemplate(root);
   manager->handIndicator = AddPointingHand(root);

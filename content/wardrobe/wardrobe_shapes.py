@@ -332,7 +332,9 @@ def vail(shape):
 
 
 def bag(shape):
-    strap = {"line": "M210 410 L352 590", "w": 8, "role": "shade"}
+    # A handbag hanging from her right hand by its handle (a long strap from the shoulder read
+    # as a stray line across the sticker).
+    strap = {"cap": "M336 614 Q370 548 404 606", "w": 9, "role": "shade"}
     if shape == "round":
         return [strap, {"e": (370, 640, 52, 48)}, {"e": (370, 626, 20, 14), "role": "accent"}]
     if shape == "heart":
@@ -381,6 +383,6 @@ KINDS = {
     "Hat": ((70, 20, 430, 195), ["beret", "sunhat"], hat),
     "Wings": ((0, 320, 500, 720), ["fairy", "angel"], wings),
     "Vail": ((75, 70, 425, 805), ["flowers", "tiara"], vail),
-    "Bag": ((200, 400, 435, 710), ["round", "heart"], bag),
+    "Bag": ((305, 545, 435, 710), ["round", "heart"], bag),
     "DisgustingDress": ((75, 60, 425, 905), ["sack"], disgusting),
 }

@@ -6,13 +6,13 @@
 // world, by their screen order. Components join the registry while enabled (DrawRegistration).
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+
+#include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -62,7 +62,7 @@ public:
 class ScreenDrawable {
 public:
   virtual ~ScreenDrawable() = default;
-  virtual int screenOrder() const = 0; // higher draws later (on top)
+  virtual int screenOrder() const = 0; // higher draws later (on top); below 0 under the world
   virtual void DrawScreen(DrawContext &context) = 0;
 };
 

@@ -22,7 +22,6 @@ void FrameRenderer::DrawContents(int width, int height) {
   const Vec2 size{float(width), float(height)};
   renderer_.SetClip(std::nullopt);
   renderer_.Clear(camera ? camera->backgroundColor : Color::Black());
-  if (camera) DrawWorld(camera, WorldView::ForCamera(*camera, size));
 
   // Insertion sort: stable, and unlike std::stable_sort it never allocates; canvases are few.
   screen_.assign(DrawRegistry::Current().screen().begin(), DrawRegistry::Current().screen().end());
@@ -30,11 +29,18 @@ void FrameRenderer::DrawContents(int width, int height) {
     for (size_t j = i; j > 0 && screen_[j]->screenOrder() < screen_[j - 1]->screenOrder(); --j)
       std::swap(screen_[j], screen_[j - 1]);
   DrawContext context(renderer_, camera);
-  for (ScreenDrawable *d : screen_) {
-    d->DrawScreen(context);
-    // A canvas's mask must not clip the next canvas.
-    renderer_.SetClip(std::nullopt);
-  }
+  // Screen drawables with a negative order are backdrops: the world draws over them.
+  size_t next = 0;
+  const auto drawScreen = [&](bool backdrops) {
+    for (; next < screen_.size() && (!backdrops || screen_[next]->screenOrder() < 0); ++next) {
+      screen_[next]->DrawScreen(context);
+      // A canvas's mask must not clip the next canvas.
+      renderer_.SetClip(std::nullopt);
+    }
+  };
+  drawScreen(true);
+  if (camera) DrawWorld(camera, WorldView::ForCamera(*camera, size));
+  drawScreen(false);
 }
 
 void FrameRenderer::DrawFrame() { DrawContents(renderer_.width(), renderer_.height()); }

@@ -6,10 +6,12 @@
 // as the pressing camera, as game code converting press positions expects.
 //
 // Sorting: every root canvas, and every nested canvas with overrideSorting, draws its part of
-// the tree on its own, by sortingOrder (ties: the order they were enabled). Everything else is
-// drawn by the canvas above it in hierarchy order, parents before children. To draw one element
-// above everything (a held sticker), give it a nested Canvas and switch overrideSorting on with
-// a high sortingOrder while it is held; such a canvas escapes the masks above it.
+// the tree on its own, by sortingOrder (ties: the order they were enabled). Canvases with a
+// negative sortingOrder are backdrops: they draw before the world, which draws over them.
+// Everything else is drawn by the canvas above it in hierarchy order, parents before children. To
+// draw one element above everything (a held sticker), give it a nested Canvas and switch
+// overrideSorting on with a high sortingOrder while it is held; such a canvas escapes the masks
+// above it.
 #pragma once
 
 #include "engine/core/component.h"

@@ -19,6 +19,7 @@ void Model_Ui_Script::Init(ModelsDataPtr data, SelectionManager *manager) {
   }
   if (stickerSpr) stickerSpr->sprite = modelData->stickerSprite;
   if (fullModelSpr) fullModelSpr->sprite = modelData->fullModelSprite;
+  if (printSpr) printSpr->sprite = modelData->fullModelSprite;
   if (stickerAnim)
     if (engine::Transform *sheet = stickerAnim->transform()->parent())
       sheet->SetLocalPosition(modelData->stickerObjectPos);

@@ -229,7 +229,8 @@ void SelectionManager::OnChosenCardCentred(Model_Ui_Script *card) {
   SetAlpha(figure, 0);
   FadeAlpha(figure, 1, 2).OnComplete([self = engine::Ref<SelectionManager>(this)] {
     engine::Log::Message("Done");
-    if (self) self->checkSwipe = true;
+    // A swipe during the fade has peeled her already: watching again would peel twice.
+    if (self) self->checkSwipe = !self->peeled_;
   });
 }
 
@@ -269,6 +270,7 @@ Model_Ui_Script *SelectionManager::SavedCard() const {
 
 void SelectionManager::Peel(Model_Ui_Script *card) {
   checkSwipe = false;
+  peeled_ = true;
   GameHaptics::HeavyImpact();
   if (card->stickerAnim) card->stickerAnim->SetTrigger("Pull_Sticker");
   Invoke("PlayPeelSound", 2.7f, [this] { PlayPeelSound(); });

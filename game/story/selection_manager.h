@@ -86,6 +86,7 @@ private:
 
   Placement placement_ = Placement::None;
   bool swipePressed_ = false; // a press began while the swipe was watched
+  bool peeled_ = false;       // the one peel of this screen has started
   bool boys_ = false;
 
   static inline engine::Ref<SelectionManager> instance_;

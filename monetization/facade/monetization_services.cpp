@@ -1,8 +1,12 @@
 #include "monetization/facade/monetization_services.h"
 
+#include "engine/core/log.h"
 #include "engine/io/trace.h"
 #include "monetization/analytics/analytics_log.h"
 #include "monetization/analytics/path_event.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
 
 namespace Monetization::Runtime {
 
@@ -11,9 +15,8 @@ namespace {
 using Ads = MonetizationServices::Ads;
 
 void RecordAd(AdFormat format, std::string_view placement, std::string_view result) {
-  engine::Trace::Record("ad", {{"format", AdFormatName(format)},
-                               {"placement", placement},
-                               {"result", result}});
+  engine::Trace::Record(
+      "ad", {{"format", AdFormatName(format)}, {"placement", placement}, {"result", result}});
 }
 
 std::map<std::string, nlohmann::json, std::less<>> &RemoteValues() {
@@ -81,15 +84,38 @@ void MonetizationServices::Analytics::SendEvent(std::string_view eventName,
   AnalyticsLog::Append("event", {{"name", eventName}, {"json", *json}});
 }
 
-void MonetizationServices::Remote::AddOrUpdateValue(std::string_view key, nlohmann::json value) {
-  RemoteValues().insert_or_assign(std::string(key), std::move(value));
+template <class T>
+void MonetizationServices::Remote::AddOrUpdateValue(std::string_view key, T value) {
+  RemoteValues().insert_or_assign(std::string(key), nlohmann::json(std::move(value)));
 }
 
-const nlohmann::json *MonetizationServices::Remote::Find(std::string_view key) {
+template <class T> T MonetizationServices::Remote::GetRemoteValue(std::string_view key) {
   const auto &values = RemoteValues();
   const auto it = values.find(key);
-  return it == values.end() ? nullptr : &it->second;
+  if (it == values.end()) {
+    engine::Log::Warning("[Remote] no value registered for '" + std::string(key) + "'");
+    return T{};
+  }
+  try {
+    return it->second.get<T>();
+  } catch (const nlohmann::json::exception &) {
+    engine::Log::Warning("[Remote] value of '" + std::string(key) + "' has the wrong type");
+  }
+  return T{};
 }
+
+// The remote value types the game may ask for.
+template void MonetizationServices::Remote::AddOrUpdateValue<bool>(std::string_view, bool);
+template void MonetizationServices::Remote::AddOrUpdateValue<int>(std::string_view, int);
+template void MonetizationServices::Remote::AddOrUpdateValue<float>(std::string_view, float);
+template void MonetizationServices::Remote::AddOrUpdateValue<double>(std::string_view, double);
+template void MonetizationServices::Remote::AddOrUpdateValue<std::string>(std::string_view,
+                                                                          std::string);
+template bool MonetizationServices::Remote::GetRemoteValue<bool>(std::string_view);
+template int MonetizationServices::Remote::GetRemoteValue<int>(std::string_view);
+template float MonetizationServices::Remote::GetRemoteValue<float>(std::string_view);
+template double MonetizationServices::Remote::GetRemoteValue<double>(std::string_view);
+template std::string MonetizationServices::Remote::GetRemoteValue<std::string>(std::string_view);
 
 void MonetizationServices::Remote::Reset() { RemoteValues().clear(); }
 

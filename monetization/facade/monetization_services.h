@@ -7,21 +7,25 @@
 // are the registered defaults.
 #pragma once
 
+#include "engine/event/event.h"
+
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
-#include "engine/event/event.h"
-
 namespace Monetization::Runtime {
 
-enum class AdFormat { Interstitial = 0, Rewarded = 1, AppOpen = 2, Banner = 3, MRec = 4,
-                      CollapsibleBanner = 5 };
+enum class AdFormat {
+  Interstitial = 0,
+  Rewarded = 1,
+  AppOpen = 2,
+  Banner = 3,
+  MRec = 4,
+  CollapsibleBanner = 5
+};
 std::string_view AdFormatName(AdFormat format);
 
 class MonetizationServices {
@@ -40,7 +44,8 @@ public:
     static void ExtendInterstitialTime();
     static bool HasRewarded();
     // `onRewarded` runs only when the reward is earned.
-    static void ShowRewarded(const std::function<void()> &onRewarded, std::string_view placementName);
+    static void ShowRewarded(const std::function<void()> &onRewarded,
+                             std::string_view placementName);
     static void ShowBanner();
     static void HideBanner();
     static void ShowMrec();
@@ -50,33 +55,21 @@ public:
   public:
     // `parameters` nest into JSON: "Levels","Lvl_3","Start" is {"Levels":{"Lvl_3":"Start"}}.
     static void SendEvent(std::string_view eventName, std::span<const std::string> parameters);
-    static void SendEvent(std::string_view eventName, std::initializer_list<std::string> parameters) {
+    static void SendEvent(std::string_view eventName,
+                          std::initializer_list<std::string> parameters) {
       SendEvent(eventName, std::span<const std::string>(parameters.begin(), parameters.size()));
     }
   };
 
   class Remote {
   public:
-    static void AddOrUpdateValue(std::string_view key, nlohmann::json value);
+    // T is bool, int, float, double or std::string (instantiated in the facade's source, which
+    // keeps the JSON library out of the game's headers).
+    template <class T> static void AddOrUpdateValue(std::string_view key, T value);
     // The fetched value, else the registered default, else T's default (logged).
-    template <class T> static T GetRemoteValue(std::string_view key) {
-      const nlohmann::json *value = Find(key);
-      if (value) {
-        try {
-          return value->get<T>();
-        } catch (const nlohmann::json::exception &) {
-          engine::Log::Warning("[Remote] value of '" + std::string(key) + "' has the wrong type");
-        }
-      } else {
-        engine::Log::Warning("[Remote] no value registered for '" + std::string(key) + "'");
-      }
-      return T{};
-    }
+    template <class T> static T GetRemoteValue(std::string_view key);
     // Forgets every registered value (a new run in the same process).
     static void Reset();
-
-  private:
-    static const nlohmann::json *Find(std::string_view key);
   };
 
   class SDK {

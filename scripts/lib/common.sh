@@ -1,10 +1,10 @@
-# Shared by the scripts: installs missing Debian packages and configures/builds a build tree.
-# Sourced, not run.
+# Shared by the scripts: installs missing Debian packages, configures/builds a build tree and times
+# the steps of a script. Sourced, not run.
 
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-build_packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
+build_packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
+  libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   nlohmann-json3-dev libstb-dev libtweeny-dev fonts-dejavu-core)
 window_packages=(xvfb xauth imagemagick xdotool libgl1-mesa-dri)
 
@@ -26,9 +26,12 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# Parallel jobs: the cores this process may use (taskset is respected), or STICKERBOOK_JOBS.
+jobs() { echo "${STICKERBOOK_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 # configure_and_build DIR [CMAKE ARGS...] -- [TARGETS...]
+# A tree is configured once, when it has no cache; later runs only build. Failures are returned
+# explicitly: `stage` runs this where `set -e` does not apply.
 configure_and_build() {
   local dir="$1"
   shift
@@ -38,12 +41,42 @@ configure_and_build() {
   targets=("$@")
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     log "configuring $dir"
-    cmake -S "$repo_root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cmake_args[@]}" >/dev/null
+    cmake -S "$repo_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cmake_args[@]}" \
+      >/dev/null || return
   fi
   log "building $dir ${targets[*]}"
-  if [ ${#targets[@]} -gt 0 ]; then
-    cmake --build "$dir" -j "$(jobs)" --target "${targets[@]}"
-  else
-    cmake --build "$dir" -j "$(jobs)"
-  fi
+  cmake --build "$dir" -j "$(jobs)" ${targets[@]+--target "${targets[@]}"}
+}
+
+# quietly COMMAND...: runs it with its output set aside, shown only when it fails.
+quietly() {
+  local out status=0
+  out="$(mktemp)"
+  "$@" >"$out" 2>&1 || status=$?
+  [ $status -ne 0 ] && cat "$out" >&2
+  rm -f "$out"
+  return $status
+}
+
+# stage NAME COMMAND...: runs one step of a script and says how long it took; stage_summary lists
+# every step's time. Adding a step to a script is one more `stage` line. COMMAND runs in this
+# shell (so it may set variables) but outside `set -e`: a function given here returns its own
+# failures.
+stage_lines=()
+stage() {
+  local name="$1" start=$SECONDS status=0
+  shift
+  log "$name"
+  "$@" || status=$?
+  local line
+  line="$(printf '%-22s %5d s' "$name" $((SECONDS - start)))"
+  [ $status -ne 0 ] && line+="  FAILED (exit $status)"
+  stage_lines+=("$line")
+  log "$line"
+  return $status
+}
+stage_summary() {
+  [ ${#stage_lines[@]} -eq 0 ] && return 0
+  printf '\nstage                   time\n' >&2
+  printf '%s\n' "${stage_lines[@]}" >&2
 }

@@ -1,11 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <ostream>
-
-#include <map>
-#include <string>
-#include <vector>
-
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
@@ -14,6 +6,12 @@
 #include "render_recorder.h"
 #include "support/alloc_counter.h"
 #include "support/test_app.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
 
 using engine::GameObject;
 using engine::SortingGroup;
@@ -53,7 +51,8 @@ Names DrawnNames() {
 void Build(const std::vector<Node> &nodes) {
   std::map<std::string, GameObject *> made;
   for (const Node &n : nodes) {
-    GameObject *go = GameObject::Create(n.name, n.parent ? made.at(n.parent)->transform() : nullptr);
+    GameObject *go =
+        GameObject::Create(n.name, n.parent ? made.at(n.parent)->transform() : nullptr);
     made[n.name] = go;
     if (n.kind == Kind::Sprite) {
       go->AddComponent<SpriteRenderer>(
@@ -91,7 +90,9 @@ const SortCase kCases[] = {
       {"late", nullptr, 0, 0}},
      {"early", "dress", "late"}},
     {"a sprite on the group's own object is a member",
-     {{"doll", nullptr, 0, 3, Kind::GroupWithSprite}, {"loose", nullptr, 0, 2}, {"shoes", "doll", 0, -1}},
+     {{"doll", nullptr, 0, 3, Kind::GroupWithSprite},
+      {"loose", nullptr, 0, 2},
+      {"shoes", "doll", 0, -1}},
      {"loose", "shoes", "doll"}},
     {"nested groups",
      {{"page", nullptr, 0, 0, Kind::Group},
@@ -102,7 +103,9 @@ const SortCase kCases[] = {
       {"over", nullptr, 0, 1}},
      {"paper", "skirt", "sticker", "over"}},
     {"a disabled group groups nothing",
-     {{"doll", nullptr, 0, 5, Kind::DisabledGroup}, {"hair", "doll", 0, 2}, {"loose", nullptr, 0, 1}},
+     {{"doll", nullptr, 0, 5, Kind::DisabledGroup},
+      {"hair", "doll", 0, 2},
+      {"loose", nullptr, 0, 1}},
      {"loose", "hair"}},
 };
 
@@ -129,7 +132,9 @@ TEST(RenderSortingTest, ReenablingASpriteMovesItToTheEndOfItsTies) {
 
 TEST(RenderSortingTest, SortingAgainAfterWarmUpAllocatesNothing) {
   testsupport::TestApp run;
-  Build({{"doll", nullptr, 0, 1, Kind::Group}, {"hair", "doll", 0, 10}, {"body", "doll", 0, -5},
+  Build({{"doll", nullptr, 0, 1, Kind::Group},
+         {"hair", "doll", 0, 10},
+         {"body", "doll", 0, -5},
          {"loose", nullptr, 0, 2}});
   engine::DrawingOrder order;
   const auto registered = engine::DrawRegistry::Current().world();
@@ -190,4 +195,25 @@ TEST(RenderSortingTest, AFrameClearsThenDrawsTheWorldThenTheScreenByScreenOrder)
   gfx.graphics.frames().DrawFrame();
   EXPECT_EQ(gfx.renderer.clears.back(), engine::Color::Black());
   EXPECT_EQ(gfx.renderer.draws.size(), 2u);
+}
+
+TEST(RenderSortingTest, ScreenDrawablesBelowOrderZeroAreBackdropsUnderTheWorld) {
+  testsupport::TestApp run;
+  testsupport::RecordingGraphics gfx;
+  GameObject *camera = GameObject::Create("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<engine::Camera>();
+  GameObject::Create("front")->AddComponent<Overlay>(0, 0.3f);
+  GameObject::Create("backdrop")->AddComponent<Overlay>(-1, 0.2f);
+  GameObject::Create("far backdrop")->AddComponent<Overlay>(-2, 0.1f);
+  auto *sprite = GameObject::Create("sprite")->AddComponent<SpriteRenderer>();
+  sprite->sprite = testsupport::TestSprite(10, 10);
+
+  gfx.graphics.frames().DrawFrame();
+  ASSERT_EQ(gfx.renderer.draws.size(), 4u);
+  EXPECT_FLOAT_EQ(gfx.renderer.draws[0].vertices[0].color.r, 0.1f);
+  EXPECT_FLOAT_EQ(gfx.renderer.draws[1].vertices[0].color.r, 0.2f);
+  EXPECT_EQ(gfx.renderer.draws[2].texture, sprite->sprite->texture) << "the world over backdrops";
+  EXPECT_FLOAT_EQ(gfx.renderer.draws[3].vertices[0].color.r, 0.3f);
+  EXPECT_FALSE(gfx.renderer.draws[2].clip) << "a backdrop's clip ends with it";
 }

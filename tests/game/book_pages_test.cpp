@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/book/book_item_script.h"
 #include "game/book/book_links.h"
 #include "game/book/page_number.h"
 #include "game/book/pages.h"
@@ -20,7 +21,9 @@
 #include "gameplay_scene_fixture.h"
 #include "support/trace_lines.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -131,8 +134,9 @@ TEST_F(BookTest, ASwipeMustTravelMoreThanTheThreshold) {
     EXPECT_EQ(pages().rotate, c.turns);
     Lift();
     FinishTurn();
-    // Round a ring of four: forward the page after the left one comes over, back the one before.
-    const int expected = !c.turns ? left : c.forward ? left % 4 + 1 : (left + 2) % 4 + 1;
+    // Round the ring: forward the page after the left one comes over, back the one before.
+    constexpr int n = content::book::kPagesPerBook;
+    const int expected = !c.turns ? left : c.forward ? left % n + 1 : (left + n - 2) % n + 1;
     EXPECT_EQ(Number(0), expected);
   }
 }
@@ -201,8 +205,9 @@ TEST_F(BookTest, TurnsGoRoundTheRingAndReportTheLeftPagesPosition) {
     bool forward;
     int left, right;
   };
-  for (const Step step : {Step{true, 2, 3}, Step{true, 3, 4}, Step{true, 4, 1}, Step{true, 1, 2},
-                          Step{false, 4, 1}, Step{false, 3, 4}}) {
+  static_assert(content::book::kPagesPerBook == 5, "the steps go round a ring of five");
+  for (const Step step : {Step{true, 2, 3}, Step{true, 3, 4}, Step{true, 4, 5}, Step{true, 5, 1},
+                          Step{true, 1, 2}, Step{false, 5, 1}, Step{false, 4, 5}}) {
     SCOPED_TRACE(testing::Message() << (step.forward ? "forward to " : "back to ") << step.left);
     shown.clear();
     Turn(step.forward);
@@ -406,4 +411,39 @@ TEST_F(BookInLevelTest, TheFirstLevelsBookPointsAtAStickerUntilOneIsPlaced) {
   EXPECT_TRUE(AppConstants.canFlipBook);
   Turn(true);
   EXPECT_FALSE(book.handIndicator->gameObject()->activeSelf()) << "shown once per level";
+}
+
+// ---- where the stickers are ---------------------------------------------------------------------
+
+namespace {
+// The item indices of the stickers showing on the spread, left page first.
+std::vector<int> ShownStickers(const Book::Pages &book) {
+  std::vector<int> shown;
+  for (int child = 0; child < 2; ++child)
+    if (engine::Transform *page = book.pageContainer->GetChild(child))
+      for (const auto *item : page->gameObject()->GetComponentsInChildren<game::BookItemScript>())
+        shown.push_back(item->myItemIndex);
+  std::sort(shown.begin(), shown.end());
+  return shown;
+}
+} // namespace
+
+TEST_F(BookTest, TheCoverHidesNoStickerAndTurningOnFromTheFirstSpreadShowsThemAllInOrder) {
+  // Before it opens, the page under the cover shows its right face: it must be blank.
+  app.app().assets().InstantiateAsync(kBook);
+  for (int i = 0; i < 600 && !Book::Pages::instance; ++i) app.Frame();
+  ASSERT_TRUE(Book::Pages::instance);
+  app.Frame();
+  EXPECT_EQ(ShownStickers(pages()), std::vector<int>{}) << "a sticker under the title cover";
+  for (int i = 0; i < 600 && !(pages().isBookOpened && !pages().rotate); ++i) app.Frame();
+  ASSERT_TRUE(pages().isBookOpened);
+
+  std::vector<int> seen;
+  for (int spread = 0; spread < content::book::kPagesPerBook; ++spread) {
+    for (int index : ShownStickers(pages())) seen.push_back(index);
+    Turn(true);
+  }
+  std::vector<int> all(16);
+  std::iota(all.begin(), all.end(), 0);
+  EXPECT_EQ(seen, all) << "the catalogue, spread by spread, from the first spread on";
 }

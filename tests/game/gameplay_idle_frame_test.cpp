@@ -36,7 +36,7 @@ protected:
   // The level-2 book arrives, opens and settles.
   void OpenBook() {
     testsupport::OpenGameplay(run, 1, 0, 8 * 60);
-    ASSERT_TRUE(engine::GameObject::Find("Sticker_Short_5")) << "the level-2 book is open";
+    ASSERT_TRUE(engine::GameObject::Find("Sticker_Jacket_2")) << "the level-2 book is open";
   }
   void AttachRenderer() {
     std::string error;

@@ -50,6 +50,21 @@ TEST_F(DownSwipe, NothingPeelsBeforeADollIsChosen) {
   Release({540, 900});
 }
 
+TEST_F(DownSwipe, PeelsOncePerSelectionEvenWhenSwipedDuringTheFade) {
+  Open(0);
+  ChooseAndCentre("Doll_golden"); // the figure has only begun its 2 s fade
+  PressAndMove({540, 600}, {540, 800});
+  Release({540, 800});
+  Wait(2.5f); // the fade ends: the swipe must stay unwatched
+  PressAndMove({540, 600}, {540, 800});
+  Release({540, 800});
+  Wait(3);
+  std::vector<std::string> taps;
+  for (const auto &record : Records("haptic")) taps.push_back(record["pattern"]);
+  EXPECT_EQ(taps, std::vector<std::string>{"Heavy"}) << "one peel: one haptic, one peel sound";
+  EXPECT_FALSE(SelectionManager::Instance()->checkSwipe);
+}
+
 // ---- from the tap to the finished selection ---------------------------------------------------
 
 struct FlowCase {
@@ -61,7 +76,9 @@ struct FlowCase {
   const char *levelParam; // "Lvl_" n
   const char *chosenStep; // "Girl_" or "Boy_" + index
   // Names the case in test listings instead of dumping its bytes.
-  friend void PrintTo(const FlowCase &c, std::ostream *os) { *os << "state " << c.state << " " << c.doll; }
+  friend void PrintTo(const FlowCase &c, std::ostream *os) {
+    *os << "state " << c.state << " " << c.doll;
+  }
 };
 
 class SelectionFlow : public SelectionTest, public ::testing::WithParamInterface<FlowCase> {};
@@ -126,6 +143,38 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FlowCase{0, "Doll_golden", 1, false, "Lv1:GirlSelected1", "Lvl_1", "Girl_1"},
                       FlowCase{3, "Doll_black", 0, true, "Lv3:BoySelected0", "Lvl_3", "Boy_0"}),
     [](const auto &info) { return "State" + std::to_string(info.param.state); });
+
+// ---- the card shows the doll the player gets --------------------------------------------------
+
+class CardLook : public SelectionTest, public ::testing::WithParamInterface<int> {};
+
+// Every picture of a doll lives in her own folder ("dolls/Doll_black/body"): the card's print,
+// the peeled figure, her sticker edge and her eyelids must come from the folder of the doll
+// template that the card's index spawns into the book.
+TEST_P(CardLook, EveryCardPrintsTheDollItsIndexSpawns) {
+  Open(GetParam());
+  GameManager &gm = *GameManager::instance;
+  const game::CharacterModel &group = GetParam() == 0 ? gm.femaleCharacter : gm.maleCharacter;
+  const auto &cards = SelectionManager::Instance()->spawnedCards;
+  ASSERT_EQ(cards.size(), 3u);
+  for (const auto &card : cards) {
+    SCOPED_TRACE(card->modelData->dollId);
+    const auto index = static_cast<size_t>(card->modelIndex());
+    ASSERT_LT(index, group.modelTemplates.size());
+    const engine::GameObject &doll = *group.modelTemplates[index];
+    const auto *body =
+        doll.transform()->Find("body")->gameObject()->GetComponent<engine::SpriteRenderer>();
+    const std::string folder = "dolls/" + doll.name() + "/";
+    ASSERT_EQ(body->sprite->name, folder + "body") << "the template draws from its own folder";
+    for (const auto *shown : {card->printSpr.get(), card->fullModelSpr.get()})
+      EXPECT_EQ(shown->sprite->name, folder + "full");
+    EXPECT_EQ(card->stickerSpr->sprite->name, folder + "sticker");
+    EXPECT_EQ(card->eyelidSpr->sprite->name, folder + "eyelid");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GirlsAndBoys, CardLook, ::testing::Values(0, 3),
+                         [](const auto &info) { return info.param == 0 ? "Girls" : "Boys"; });
 
 // ---- placing the doll into the book -----------------------------------------------------------
 

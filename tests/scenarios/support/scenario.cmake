@@ -5,6 +5,7 @@ include_guard(GLOBAL)
 
 add_executable(scenario_check ${CMAKE_CURRENT_LIST_DIR}/scenario_check.cpp)
 target_link_libraries(scenario_check PRIVATE engine stickerbook_warnings)
+stickerbook_precompile(scenario_check common)
 
 function(stickerbook_scenarios folder)
   file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/scenarios/${folder}/*.txt)
