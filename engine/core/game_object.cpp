@@ -12,7 +12,10 @@ GameObject::GameObject(const GameObject &original, World *world)
 
 GameObject::~GameObject() {
   // Components die first, while the object they point at still exists.
-  while (!components_.empty()) components_.pop_back();
+  while (!components_.empty()) {
+    ComponentsChanged();
+    components_.pop_back();
+  }
 }
 
 GameObject *GameObject::Create(std::string name, Transform *parent) {
@@ -41,6 +44,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component *raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  ComponentsChanged();
   world_->ComponentAttached(raw);
 }
 
