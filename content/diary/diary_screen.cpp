@@ -48,6 +48,10 @@ std::vector<std::vector<std::string>> ReadStories() {
 StoryContainer *AddStoryCard(Transform *parent, int storyNum, std::vector<std::string> lines) {
   const std::string n = std::to_string(storyNum);
   GameObject *card = ui::CreateUiObject("StoryCard_" + n, parent, kit::kStretch);
+  // Clear, but it takes the taps on the card.
+  auto *hit = card->AddComponent<ui::Image>();
+  hit->SetColor(Color::Clear());
+  hit->raycastTarget = true;
   auto *story = card->AddComponent<StoryContainer>();
   story->storyNum = storyNum;
   Transform *tr = card->transform();

@@ -1,6 +1,7 @@
 #include "game/diary/story_container.h"
 
 #include "engine/core/log.h"
+#include "engine/tween/tween.h"
 #include "game/diary/diary_controller.h"
 #include "game/diary/snapshot_store.h"
 #include "game/shell/sound_manager.h"
@@ -98,6 +99,7 @@ float StoryContainer::CalculateTextSpeed(const std::string &text,
 
 void StoryContainer::IsPlayedThisLevel() {
   StoreSnapshotWhenEncoded(storyNum);
+  isWriting = true;
   if (storyTextContainer) {
     storyTextContainer->text = WholeText();
     storyTextContainer->visibleCharacters = 0;
@@ -127,13 +129,38 @@ engine::Routine StoryContainer::WriteStory() {
   Invoke("HandleStoryCompletion", 0.5f, [this] { HandleStoryCompletion(); });
 }
 
-void StoryContainer::HandleStoryCompletion() {
+void StoryContainer::HandleStoryCompletion() { CompleteStory(true); }
+
+void StoryContainer::HandleStoryCompletion_Manual() { CompleteStory(false); }
+
+void StoryContainer::CompleteStory(bool showCompletedLook) {
   if (isStoryCompletlyMarked) return;
   isStoryCompletlyMarked = true;
+  isWriting = false;
   GameAnalytics::NewDesignEvent(
       AnalyticsNames::LevelEvent(GameManager::levelNum, AnalyticsNames::DiaryTextComplete));
-  MarkCurrentStoryAsCompleted();
+  if (showCompletedLook) MarkCurrentStoryAsCompleted();
   if (DiaryController *diary = DiaryController::Controller()) diary->ShowNexTBtnn();
+}
+
+void StoryContainer::OnPointerDown(const engine::ui::PointerEventData &) {
+  if (DiaryLink::isStoryClicked || isStoryCompletlyMarked) return;
+  engine::Log::Message("Clicked Story" + gameObject()->name());
+  // Only the story being typed reacts; a tap elsewhere must not leave the flag set, or the
+  // current card could no longer be tapped.
+  const DiaryController *diary = DiaryController::Controller();
+  if (!diary || diary->currentStoryLevel.get() != this || !isWriting) return;
+  DiaryLink::isStoryClicked = true;
+  if (SoundManager *sound = SoundManager::instance.get())
+    sound->PlaySFX_UI(sound->gameSoundSFX.ItemPickSound);
+  StopAllCoroutines();
+  CancelInvoke("HandleStoryCompletion");
+  if (SoundManager *sound = SoundManager::instance.get()) sound->StopVoiceConversation();
+  MarkCurrentStoryAsCompleted();
+  engine::Transform *tr = transform();
+  const float punch = -0.04f * tr->localScale().x;
+  engine::tween::PunchScale(tr, {punch, punch, 0}, 0.5f, 1);
+  Invoke("HandleStoryCompletion_Manual", 0.7f, [this] { HandleStoryCompletion_Manual(); });
 }
 
 } // namespace game::MemoryDiary

@@ -2,7 +2,9 @@
 // (a story not reached yet, or every story once the game has been completed), new (the story
 // being played: an empty frame with a silhouette), ready (the snapshot has landed) and
 // completed (the snapshot, the whole text, a tick). The gameplay diary types the story's lines
-// with their voice-over once the snapshot has landed, then completes the card once.
+// with their voice-over once the snapshot has landed, then completes the card once. A tap on the
+// card while it types shows the whole story and completes it 0.7 s later; a tap on any other
+// card does nothing and blocks nothing.
 //
 // Index: statics · scene-wired · run-time · operations · life cycle
 #pragma once
@@ -12,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
 
 #include <cstdint>
@@ -20,7 +23,8 @@
 
 namespace game::MemoryDiary {
 
-class StoryContainer : public engine::Behaviour<StoryContainer> {
+class StoryContainer : public engine::Behaviour<StoryContainer>,
+                       public engine::ui::PointerDownHandler {
 public:
   // A line without its voice clip types as a clip of this many seconds per character would.
   static constexpr float kSilentSecondsPerCharacter = 0.15f;
@@ -39,6 +43,7 @@ public:
   std::int32_t currentLine = 0;
   bool isNewLevel = false;
   bool isStoryCompletlyMarked = false; // completion ran (it runs once)
+  bool isWriting = false;              // the story is being typed: a tap may skip it
 
   // ---- operations -----------------------------------------------------------------------------
   void MarkCurrentStoryAsCompleted(); // the completed look, with the stored snapshot
@@ -47,6 +52,8 @@ public:
   void ReadyCurrentStory(); // the snapshot landed in the frame
   void IsPlayedThisLevel(); // types the story, then completes it
   void HandleStoryCompletion();
+  void HandleStoryCompletion_Manual(); // after a tap, which has shown the completed look
+  void OnPointerDown(const engine::ui::PointerEventData &eventData) override;
   // Seconds to wait after each character of `text` voiced by `clip`.
   float CalculateTextSpeed(const std::string &text, const engine::AudioClipPtr &clip) const;
   std::string WholeText() const; // every line, in order
@@ -57,6 +64,7 @@ protected:
 private:
   engine::Routine WriteStory();
   void ShowOnly(bool text, bool placeholder, bool locked, bool marker, bool tick);
+  void CompleteStory(bool showCompletedLook);
 };
 
 } // namespace game::MemoryDiary

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/io/base64.h"
 #include "engine/render/image.h"
+#include "engine/ui/pointer_events.h"
 #include "game/diary/diary_controller.h"
 #include "game/diary/story_container.h"
 #include "game/state/game_prefs.h"
@@ -104,6 +105,30 @@ TEST_F(DiaryTest, AStoryCompletesOnceAndThenShowsTheWayOn) {
   EXPECT_EQ(DesignCount("Lv1:DiaryText_Complete"), 1);
   EXPECT_TRUE(diary.BottomUiBtns->activeSelf());
   EXPECT_TRUE(current.levelCompletedTag->activeSelf());
+}
+
+TEST_F(DiaryTest, ATapOnTheTypingStoryCompletesItAndATapElsewhereBlocksNothing) {
+  OpenDiary(0);
+  StoryContainer &current = Card(1);
+  const engine::ui::PointerEventData press{};
+  Card(13).OnPointerDown(press); // the locked card beside it
+  EXPECT_FALSE(game::DiaryLink::isStoryClicked);
+  current.OnPointerDown(press); // before the story is typed: nothing to skip
+  EXPECT_FALSE(game::DiaryLink::isStoryClicked);
+
+  current.IsPlayedThisLevel();
+  app.Frames(30);
+  ASSERT_GE(current.storyTextContainer->visibleCharacters, 0) << "the story is not typing";
+  current.OnPointerDown(press);
+  EXPECT_EQ(current.storyTextContainer->visibleCharacters, -1) << "the whole story shows at once";
+  current.OnPointerDown(press); // a second tap
+  app.Frames(36);
+  EXPECT_EQ(DesignCount("Lv1:DiaryText_Complete"), 0) << "completed before 0.7 s";
+  app.Frames(12);
+  EXPECT_EQ(DesignCount("Lv1:DiaryText_Complete"), 1);
+  app.Frames(600); // the typing routine was stopped: no second completion later
+  EXPECT_EQ(DesignCount("Lv1:DiaryText_Complete"), 1);
+  EXPECT_TRUE(DiaryController::Controller()->BottomUiBtns->activeSelf());
 }
 
 } // namespace
