@@ -73,6 +73,7 @@ TEST_F(HandsTest, BigHandLetsGoOfTheDollWhenItsWayOutEnds) {
   engine::GameObject *go = content::book::CreateBigHand();
   engine::GameObject *doll = engine::GameObject::Create("Doll");
   doll->transform()->SetPosition({1, 2, 0});
+  doll->transform()->SetLocalScale({0.5f, 0.5f, 0.5f}); // as she stands on an episode card
   app.Frame();
   game::BigHandManager &hand = *game::BigHandManager::instance;
   const Vec3 rest = hand.handInitialPos;
@@ -85,7 +86,8 @@ TEST_F(HandsTest, BigHandLetsGoOfTheDollWhenItsWayOutEnds) {
   Wait(0.2f);
   EXPECT_EQ(go->transform()->parent(), nullptr);
   const Vec3 p = go->transform()->position();
-  EXPECT_NEAR(p.x, doll->transform()->position().x + rest.x, 1e-3f);
+  EXPECT_NEAR(p.x, rest.x, 1e-3f) << "off screen, wherever the doll stands";
+  EXPECT_NEAR(p.y, rest.y, 1e-3f);
   EXPECT_NEAR(p.z, rest.z - 20, 1e-3f);
   EXPECT_NEAR(go->transform()->localScale().x, hand.initialScale.x, 1e-4f);
 }

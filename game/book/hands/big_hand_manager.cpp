@@ -19,7 +19,11 @@ void BigHandManager::HandIn(float x, float y, float z, std::function<void()> onC
 
 void BigHandManager::HandOut(float startingDelay) {
   constexpr float kSeconds = 2;
-  const engine::Vec3 rest{handInitialPos.x, handInitialPos.y, handInitialPos.z - 20};
+  // The rest point is off screen in the world; taken as a point of the doll's space it lands
+  // wherever the doll stands, on screen over the buttons that come next.
+  engine::Vec3 rest{handInitialPos.x, handInitialPos.y, handInitialPos.z - 20};
+  if (const engine::Transform *parent = transform()->parent())
+    rest = parent->InverseTransformPoint(rest);
   tween::LocalMove(transform(), rest, kSeconds)
       .SetEase(Ease::Linear)
       .SetDelay(startingDelay)

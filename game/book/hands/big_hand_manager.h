@@ -16,8 +16,8 @@ public:
   void HandIn(engine::Vec3 target, std::function<void()> onComplete = {}) {
     HandIn(target.x, target.y, target.z, std::move(onComplete));
   }
-  // After `startingDelay`: back to the rest point 20 units nearer in 2 s while shrinking to
-  // initialScale, then let go of the object it was parented to.
+  // After `startingDelay`: back to the (world) rest point 20 units nearer in 2 s while shrinking
+  // to initialScale, then let go of the object it was parented to.
   void HandOut(float startingDelay);
   void ScaleUp();   // to pickedItemScale in 0.1 s
   void ScaleDown(); // to initialScale in 0.25 s
