@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/economy/ads_timer_and_call_back.h"
 #include "game/state/app_constants.h"
 #include "game/story/selection_sequence.h"
 #include "monetization/analytics/firebase_taichi_campaign.h"
@@ -77,6 +78,10 @@ void FirebaseInitialize::GetRemoteData() {
   for (const RemoteKey &key : Keys()) key.read(key.key);
   Monetization::Runtime::FirebaseTaichiCampaign::thresholds = {
       .TaichiMaxValue = AppConstants.TaichiMaxValue, .Taichi2AdCount = AppConstants.Taichi2AdCount};
+  if (AdsTimerAndCallBack *pacing = AdsTimerAndCallBack::Instance.get()) {
+    pacing->SetInterstitialDelayForAllGame();
+    pacing->ExtendInterstitialTimeForAll();
+  }
 }
 
 void FirebaseInitialize::Create() {

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_lifecycle.h"
+#include "monetization/ads/ads_manager.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/analytics/remote_config_manager.h"
 #include "monetization/consent/consent_manager.h"
@@ -85,6 +86,7 @@ void MonetizationRunner::OnApplicationPause(bool paused) {
 }
 
 void MonetizationRunner::OnDestroy() {
+  AdsManager::Dispose();
   ConsentManager::Clear();
   AnalyticsManager::Clear();
   RemoteConfigManager::Dispose();
