@@ -2,6 +2,7 @@
 // pacing timer on the game clock.
 #include "engine/core/log.h"
 #include "game/economy/ads_timer_and_call_back.h"
+#include "game/economy/first_ad_launch_timer.h"
 #include "game/economy/interstitial_placements.h"
 #include "game/state/analytics_names.h"
 #include "game/state/app_constants.h"
@@ -111,6 +112,25 @@ TEST_F(AdPacing, ExtendingRestartsTheDelayAndExcludedGamesKeepTheirs) {
   EXPECT_TRUE(pacing.ReadyForNextInterstitials(GameType::Tavimo)) << "excluded";
   pacing.ExtendInterstitialTimeForAll();
   EXPECT_FALSE(pacing.ReadyForNextInterstitials(GameType::Tavimo));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdPacing, TheFirstAdLaunchCountdownRunsOnceFromTheLaunchTime) {
+  AppConstants.FirstAdLaunchTimer = 3;
+  game::FirstAdLaunchTimer::Create();
+  app.Frame();
+  game::FirstAdLaunchTimer &timer = *game::FirstAdLaunchTimer::instance.get();
+  timer.StartTimer();
+  app.app().StepSeconds(2.5);
+  EXPECT_FALSE(timer.IsFirstAdLaunchReady());
+  EXPECT_FLOAT_EQ(timer.AdsTimer, 1);
+  timer.StartTimer(); // ignored: it runs once per process
+  app.app().StepSeconds(1);
+  EXPECT_TRUE(timer.IsFirstAdLaunchReady());
+  EXPECT_FLOAT_EQ(timer.AdsTimer, 0);
 }
 
 } // namespace
