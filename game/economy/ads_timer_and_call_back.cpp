@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/core/world.h"
 #include "game/economy/reward_ad_loading.h"
 #include "game/state/app_constants.h"
+#include "game/state/process_instance.h"
 #include "monetization/ads/ads_manager.h"
 #include "monetization/facade/monetization_services.h"
 
@@ -38,14 +38,7 @@ void AdsTimerAndCallBack::Create() {
           }};
 }
 
-void AdsTimerAndCallBack::Awake() {
-  if (Instance.get() && Instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  engine::World::Current().DontDestroyOnLoad(gameObject());
-}
+void AdsTimerAndCallBack::Awake() { KeepFirstInstance(Instance, this); }
 
 void AdsTimerAndCallBack::Start() {
   Gametype = GameType::Tavimo;

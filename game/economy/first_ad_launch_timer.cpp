@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
 #include "game/state/app_constants.h"
+#include "game/state/process_instance.h"
 
 namespace game {
 
@@ -15,14 +15,7 @@ void FirstAdLaunchTimer::Create() {
   engine::GameObject::Create("FirstAdLaunchTimer")->AddComponent<FirstAdLaunchTimer>();
 }
 
-void FirstAdLaunchTimer::Awake() {
-  if (instance.get() && instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  engine::World::Current().DontDestroyOnLoad(gameObject());
-}
+void FirstAdLaunchTimer::Awake() { KeepFirstInstance(instance, this); }
 
 void FirstAdLaunchTimer::StartTimer() {
   if (isCooldownActive) return;
