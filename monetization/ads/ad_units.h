@@ -55,4 +55,19 @@ public:
   bool rewardEarned = false; // during a show
 };
 
+class AppOpenAdUnit : public AdUnit {
+public:
+  AdFormat AdType() const override { return AdFormat::AppOpen; }
+  virtual void LoadAppOpen() = 0;
+  virtual void ShowAppOpen(std::string_view placement) = 0;
+  // False while an app-open advert is on screen.
+  virtual bool HasAppOpen(bool doRequest) = 0;
+  // Armed, the unit shows its advert as soon as one loads ("on_first_load").
+  void ShowAppopenOnLoad(bool value) { showAppOpenOnLoad = value; }
+
+  std::string placementName;
+  bool isAppOpenVisible = false;
+  bool showAppOpenOnLoad = false;
+};
+
 } // namespace Monetization::Runtime

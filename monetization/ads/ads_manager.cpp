@@ -5,6 +5,7 @@
 #include "monetization/ads/network_ad_units.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/analytics/remote_config_manager.h"
+#include "monetization/facade/monetization_preferences.h"
 #include "monetization/internet/internet_availability.h"
 #include "monetization/runtime/custom_dispatcher.h"
 #include "monetization/runtime/delayed_action_manager.h"
@@ -19,7 +20,7 @@ namespace Monetization::Runtime {
 namespace {
 constexpr float kInitializeDelaySeconds = 2;
 
-bool appOpenOnLoad = true;
+bool appOpenOnLoad = false;
 std::vector<AdNetworkController> networks;
 // Counts the runs, so a network answering after a Dispose is not taken for a new one.
 int generation = 0;
@@ -36,7 +37,8 @@ AdNetworkController Build(const char *name, Sim::AdNetworkSim &sdk, bool isMax,
           .IsInitialized = false,
           .adUnitInfo = std::move(info),
           .interstitial = std::make_shared<NetworkInterstitialAdUnit>(sdk, isMax),
-          .rewarded = std::make_shared<NetworkRewardedAdUnit>(sdk, isMax)};
+          .rewarded = std::make_shared<NetworkRewardedAdUnit>(sdk, isMax),
+          .appOpen = std::make_shared<NetworkAppOpenAdUnit>(sdk, isMax)};
 }
 
 void StartNetwork(std::size_t index, Sim::AdNetworkSim &sdk, Tag tag) {
@@ -53,6 +55,7 @@ void StartNetwork(std::size_t index, Sim::AdNetworkSim &sdk, Tag tag) {
       };
       network.interstitial->Initialize(unitId(AdFormat::Interstitial));
       network.rewarded->Initialize(unitId(AdFormat::Rewarded));
+      network.appOpen->Initialize(unitId(AdFormat::AppOpen));
     });
   });
 }
@@ -85,6 +88,8 @@ void AdsManager::InitializeNetworks() {
   networks.clear();
   networks.push_back(Build("AppLovin", Sim::AdNetworkSim::AppLovin(), true, config.Applovin));
   networks.push_back(Build("Admob", Sim::AdNetworkSim::Admob(), false, config.Admob));
+  flag = false;
+  ShowAppOpenOnLoad(config.ShowAppopenOnLoad);
   StartNetwork(0, Sim::AdNetworkSim::AppLovin(), Tag::Applovin);
   StartNetwork(1, Sim::AdNetworkSim::Admob(), Tag::Admob);
   ExtendInterstitialTime();
@@ -129,6 +134,7 @@ bool AdsManager::ShowInterstitial(std::string_view placementName,
     const auto index = std::to_string(network - networks.data());
     AnalyticsManager::SendEvent("Extras", {{"FirstInterstitialNetworkIndex", index}});
   }
+  ExtendAppOpenTime();
   RecordAd(AdFormat::Interstitial, placementName, "shown:" + network->name);
   network->interstitial->ShowInterstitial(
       placementName,
@@ -173,6 +179,7 @@ void AdsManager::ShowRewarded(std::string_view placementName, std::function<void
       if (reward) reward();
       ExtendInterstitialTime();
     };
+  ExtendAppOpenTime();
   RecordAd(AdFormat::Rewarded, placementName, "shown:" + network->name);
   network->rewarded->ShowRewarded(
       placementName, std::move(reward),
@@ -183,17 +190,43 @@ void AdsManager::ShowRewarded(std::string_view placementName, std::function<void
 }
 
 void AdsManager::ShowAppOpenOnLoad(bool value) {
-  appOpenOnLoad = value;
+  if (value && (!MonetizationPreferences::HasUserConsent_UMP.Get() ||
+                MonetizationPreferences::SessionCount.Get() == 1))
+    return;
   Message::Log(Tag::SDK, std::string("ShowAppOpenOnLoad : ") + (value ? "True" : "False"));
+  appOpenOnLoad = value;
+  for (AdNetworkController &network : networks) network.appOpen->ShowAppopenOnLoad(value);
+}
+
+void AdsManager::ExtendAppOpenTime() { AppOpenTimer = engine::Time::time() + NextAppOpenDelay; }
+
+void AdsManager::ShowAppOpen() {
+  if (!MonetizationPreferences::HasUserConsent_UMP.Get()) {
+    Message::LogWarning(Tag::SDK, "Cannot show appopen ad because user consent is not received!");
+    return;
+  }
+  const double now = engine::Time::time();
+  const bool ready = now > AppOpenTimer;
+  char left[32];
+  std::snprintf(left, sizeof left, "%.2f",
+                std::clamp(AppOpenTimer - now, 0.0, static_cast<double>(NextAppOpenDelay)));
+  Message::Log(Tag::SDK,
+               std::string("AppOpen Left: ") + left + "s, isReady: " + (ready ? "True" : "False"));
+  if (!ready) return;
+  AdNetworkController *network = FirstNetwork([](auto &n) { return n.appOpen->HasAppOpen(true); });
+  if (!network) return;
+  network->appOpen->ShowAppOpen("on_app_pause");
+  ExtendAppOpenTime();
 }
 
 bool AdsManager::showAppOpenOnLoad() { return appOpenOnLoad; }
 
 void AdsManager::Reset() {
   Dispose();
-  appOpenOnLoad = true;
+  appOpenOnLoad = false;
   TestAds = flag = false;
   InterstitialTimer = 0;
+  AppOpenTimer = 10;
   OnExtendInterstitialTime = nullptr;
   Sim::AdNetworkSim::AppLovin().Reset();
   Sim::AdNetworkSim::Admob().Reset();

@@ -1,7 +1,8 @@
 // The static core of advertising: two networks, AppLovin MAX first and AdMob as the fallback,
-// each with an interstitial and a rewarded unit; the interstitial pacing timer (unscaled
-// seconds); the app-open switch; and the trace of every request ("ad" records with format,
-// placement and result). Main thread only; the SDKs' events arrive through the dispatcher.
+// each with an interstitial, a rewarded and an app-open unit; the interstitial pacing timer
+// (unscaled seconds); the app-open timer (game seconds) and its on-load switch; and the trace of
+// every request ("ad" records with format, placement and result). Main thread only; the SDKs'
+// events arrive through the dispatcher.
 #pragma once
 
 #include "monetization/ads/ad_units.h"
@@ -21,6 +22,7 @@ struct AdNetworkController {
   AdNetworkInfo adUnitInfo;
   std::shared_ptr<IntersitialAdUnit> interstitial;
   std::shared_ptr<RewardedAdUnit> rewarded;
+  std::shared_ptr<AppOpenAdUnit> appOpen;
 };
 
 class AdsManager {
@@ -29,6 +31,8 @@ public:
   static inline bool TestAds = false;
   static inline bool flag = false;            // the first interstitial was reported
   static inline double InterstitialTimer = 0; // unscaled seconds
+  static inline double AppOpenTimer = 10;     // game seconds
+  static inline float NextAppOpenDelay = 10;
   static inline std::function<void()> OnExtendInterstitialTime; // the game's own timers
 
   // Once per run: the networks start 2 s later ("Initializing Ads").
@@ -51,10 +55,16 @@ public:
   static void ShowRewarded(std::string_view placementName, std::function<void()> onRewarded,
                            std::function<void(RewardedEnd)> onEnd = {});
 
-  // Whether an app-open advert may show just because it finished loading. On until the game
-  // turns it off.
+  // Arms (refused without consent and on the first launch) or disarms every network's app-open
+  // unit: armed, one shows its advert as soon as it loads. The ad-units settings arm it as the
+  // networks are built; the splash disarms it.
   static void ShowAppOpenOnLoad(bool value);
   static bool showAppOpenOnLoad();
+  // No app-open advert for NextAppOpenDelay seconds of game time: called before every
+  // full-screen advert, legal page and advert click.
+  static void ExtendAppOpenTime();
+  // On the app's return: an app-open advert ("on_app_pause") if one is due and consent given.
+  static void ShowAppOpen();
   // Back to the start-of-process state (tests run many apps in one process).
   static void Reset();
 

@@ -1,5 +1,6 @@
 #include "monetization/ads/network_ad_units.h"
 
+#include "monetization/ads/ads_manager.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/facade/monetization_preferences.h"
 #include "monetization/runtime/custom_dispatcher.h"
@@ -45,9 +46,12 @@ std::string_view RewardedEndName(RewardedEnd end) {
 
 template <class Unit>
 void NetworkUnitLink::Listen(const std::string &id, std::weak_ptr<Unit> unit) {
+  std::function<void()> displayed;
+  if constexpr (requires(Unit & u) { u.OnDisplayed(); })
+    displayed = OnMain(unit, &Unit::OnDisplayed);
   sdk_.SetListener(id, {.loaded = OnMain(unit, &Unit::OnLoaded),
                         .loadFailed = OnMain(unit, &Unit::OnLoadFailed),
-                        .displayed = {},
+                        .displayed = std::move(displayed),
                         .displayFailed = OnMain(unit, &Unit::OnDisplayFailed),
                         .rewarded = OnMain(unit, &Unit::OnRewarded),
                         .hidden = OnMain(unit, &Unit::OnHidden),
@@ -193,6 +197,64 @@ void NetworkRewardedAdUnit::OnRevenue(const Sim::AdImpression &impression) {
 void NetworkRewardedAdUnit::End(RewardedEnd end) {
   onRewardComplete = nullptr;
   if (auto callback = std::exchange(onEnd, nullptr)) callback(end);
+}
+
+// ---- app-open -------------------------------------------------------------------------------
+
+void NetworkAppOpenAdUnit::Initialize(std::string id) {
+  AdUnit::Initialize(std::move(id));
+  if (IsAdUnitEmpty()) return;
+  Listen(adUnitId, weak_from_this());
+  LoadAppOpen();
+}
+
+void NetworkAppOpenAdUnit::LoadAppOpen() {
+  if (!IsAdUnitEmpty() && !isAppOpenVisible) Load(adUnitId, AdFormat::AppOpen);
+}
+
+bool NetworkAppOpenAdUnit::HasAppOpen(bool doRequest) {
+  if (IsAdUnitEmpty() || isAppOpenVisible) return false;
+  const bool ready = sdk_.IsReady(adUnitId);
+  if (!ready && doRequest) LoadAppOpen();
+  return ready;
+}
+
+void NetworkAppOpenAdUnit::ShowAppOpen(std::string_view placement) {
+  placementName = placement;
+  Message::Log(isMax_ ? Tag::Applovin : Tag::Admob, "Appopen Showed: " + placementName);
+  RecordAd(AdFormat::AppOpen, placement, isMax_ ? "shown:AppLovin" : "shown:Admob");
+  sdk_.Show(adUnitId, placement);
+}
+
+void NetworkAppOpenAdUnit::OnLoaded() {
+  if (!showAppOpenOnLoad) return;
+  AdsManager::ShowAppOpenOnLoad(false);
+  AdsManager::ExtendAppOpenTime();
+  ShowAppOpen("on_first_load");
+}
+
+void NetworkAppOpenAdUnit::OnLoadFailed(const std::string &error) {
+  Message::LogWarning(isMax_ ? Tag::Applovin : Tag::Admob, "Appopen failed to load: " + error);
+}
+
+void NetworkAppOpenAdUnit::OnDisplayed() { isAppOpenVisible = true; }
+
+void NetworkAppOpenAdUnit::OnDisplayFailed(const std::string &error) {
+  Message::LogError(isMax_ ? Tag::Applovin : Tag::Admob, "Appopen failed to show: " + error);
+  isAppOpenVisible = false;
+  RecordAd(AdFormat::AppOpen, placementName, "not_shown");
+  LoadAppOpen();
+}
+
+void NetworkAppOpenAdUnit::OnHidden() {
+  Message::Log(isMax_ ? Tag::Applovin : Tag::Admob, "Appopen Closed");
+  isAppOpenVisible = false;
+  RecordAd(AdFormat::AppOpen, placementName, "closed");
+  LoadAppOpen();
+}
+
+void NetworkAppOpenAdUnit::OnRevenue(const Sim::AdImpression &impression) {
+  ReportRevenue(impression, AdFormat::AppOpen, placementName, adUnitId);
 }
 
 } // namespace Monetization::Runtime

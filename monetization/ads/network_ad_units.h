@@ -1,6 +1,6 @@
-// The interstitial and rewarded units of the two networks, over their SDKs (the simulated ones
-// here). Every SDK event, revenue included, is handed to the dispatcher and handled on the main
-// thread: the retry timers and the analytics manager are main-thread only.
+// The interstitial, rewarded and app-open units of the two networks, over their SDKs (the simulated
+// ones here). Every SDK event, revenue included, is handed to the dispatcher and handled on the
+// main thread: the retry timers and the analytics manager are main-thread only.
 //
 // AppLovin MAX: a not-ready unit asked with doRequest loads; a failed interstitial load retries
 // after 2, 4, 8, 16, 32, then every 64 s; a failed rewarded load retries once after 2 s, armed
@@ -64,7 +64,7 @@ public:
                     std::function<void(RewardedEnd)> onEnd) override;
   bool HasRewarded(bool doRequest) override;
 
-  bool requestAdOnFail = false; // MAX: one retry of a failed load is armed
+  bool requestAdOnFail = true; // MAX: one retry of a failed load is armed
 
   void OnLoaded() {}
   void OnLoadFailed(const std::string &error);
@@ -75,6 +75,25 @@ public:
 
 private:
   void End(RewardedEnd end);
+};
+
+class NetworkAppOpenAdUnit final : public AppOpenAdUnit,
+                                   public NetworkUnitLink,
+                                   public std::enable_shared_from_this<NetworkAppOpenAdUnit> {
+public:
+  using NetworkUnitLink::NetworkUnitLink;
+  void Initialize(std::string id) override;
+  void LoadAppOpen() override;
+  void ShowAppOpen(std::string_view placement) override;
+  bool HasAppOpen(bool doRequest) override;
+
+  void OnLoaded();
+  void OnLoadFailed(const std::string &error);
+  void OnDisplayed();
+  void OnDisplayFailed(const std::string &error);
+  void OnRewarded() {}
+  void OnHidden();
+  void OnRevenue(const Sim::AdImpression &impression);
 };
 
 } // namespace Monetization::Runtime

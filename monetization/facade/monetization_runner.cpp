@@ -81,8 +81,10 @@ void MonetizationRunner::Update() {
 
 void MonetizationRunner::OnApplicationPause(bool paused) {
   Message::Log(Tag::AppCycle, std::string("OnApplicationPause : ") + (paused ? "True" : "False"));
+  if (!paused) AdsManager::ShowAppOpen();
   Message::Log(Tag::Admob,
                std::string("AppStateChanged: ") + (paused ? "Background" : "Foreground"));
+  if (!paused) ThreadDispatcher::Enqueue(AdsManager::ShowAppOpen);
 }
 
 void MonetizationRunner::OnDestroy() {

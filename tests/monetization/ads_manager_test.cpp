@@ -69,7 +69,7 @@ TEST_P(AdsConsent, RequestsWaitForTheFormAndArePersonalisedOnlyWithConsent) {
   Press(consents ? Sim::kConsentButtonName : Sim::kDoNotConsentButtonName);
   Seconds(4);
   const auto requests = Records("ad_request");
-  ASSERT_EQ(requests.size(), 4u) << "an interstitial and a rewarded unit on each network";
+  ASSERT_EQ(requests.size(), 6u) << "three units on each network";
   for (const auto &request : requests) EXPECT_EQ(request["personalised"], consents) << request;
 }
 
@@ -129,8 +129,8 @@ TEST_F(AdsManagerTest, FailedLoadsAreRetriedAsEachNetworkSays) {
   };
   // Each gap is the one-second answer plus the back-off: 2, 4, 8, 16, 32, then 64 for ever.
   EXPECT_EQ(gaps("max-interstitial"), (std::vector<long>{3, 5, 9, 17, 33, 65, 65, 65}));
-  EXPECT_EQ(gaps("max-rewarded"), std::vector<long>{})
-      << "no retry armed: no rewarded advert was ever found ready";
+  EXPECT_EQ(gaps("max-rewarded"), std::vector<long>{3})
+      << "one retry, armed again only once an advert was found ready";
   EXPECT_EQ(Requests("admob-interstitial").size(), 1u) << "AdMob waits for the next close";
 }
 
@@ -231,6 +231,30 @@ TEST_F(AdsManagerTest, AFailingShowStillCallsTheInterstitialBack) {
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(Results("Interstitial").back(), "not_shown");
   EXPECT_TRUE(AdsManager::ReadyForNextInterstitial()) << "nothing was shown: no new delay";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdsManagerTest, AppOpenAdvertsNeverOnTheFirstLoadOfAFirstLaunchAndOnReturnOnlyWhenDue) {
+  Start();
+  Seconds(5);
+  EXPECT_FALSE(AdsManager::showAppOpenOnLoad()) << "the first launch refuses to arm it";
+  EXPECT_TRUE(Results("AppOpen").empty());
+
+  Seconds(5); // game time is past the first app-open moment (10 s)
+  AdsManager::ShowAppOpen();
+  Seconds(Sim::TestAdvertOverlay::kInterstitialSeconds + 0.1);
+  Press(Sim::kAdCloseButtonName);
+  Seconds(0.1);
+  AdsManager::ShowAppOpen(); // within NextAppOpenDelay of the last one
+  EXPECT_EQ(Results("AppOpen"), (std::vector<std::string>{"shown:AppLovin", "closed"}));
+  EXPECT_TRUE(log.Contains("isReady: False"));
+
+  MonetizationPreferences::HasUserConsent_UMP.Set(false);
+  AdsManager::ShowAppOpen();
+  EXPECT_TRUE(log.Contains("Cannot show appopen ad because user consent is not received!"));
 }
 
 } // namespace
