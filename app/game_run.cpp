@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/driver/commands.h"
 #include "engine/driver/script.h"
+#include "engine/io/paths.h"
 #include "engine/io/trace.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/platform_services.h"
@@ -74,18 +75,20 @@ struct ScreenshotSource {
   engine::FrameRenderer *frames = nullptr;
 };
 
-engine::DriverHooks ScreenshotHooks(const ScreenshotSource &source) {
+engine::DriverHooks ScreenshotHooks(const ScreenshotSource &source, std::filesystem::path dataDir) {
   return {.screenshot = [&source](const std::filesystem::path &file) -> std::optional<std::string> {
-    if (!source.app) return std::string("the run has not started");
-    auto problem = std::make_shared<std::optional<std::string>>("no frame was drawn");
-    source.frames->RequestScreenshot([file, problem](const engine::Image &image) {
-      *problem = engine::SavePng(image, file)
-                     ? std::nullopt
-                     : std::optional<std::string>("cannot write the screenshot " + file.string());
-    });
-    source.app->Step();
-    return *problem;
-  }};
+            if (!source.app) return std::string("the run has not started");
+            auto problem = std::make_shared<std::optional<std::string>>("no frame was drawn");
+            source.frames->RequestScreenshot([file, problem](const engine::Image &image) {
+              *problem =
+                  engine::SavePng(image, file)
+                      ? std::nullopt
+                      : std::optional<std::string>("cannot write the screenshot " + file.string());
+            });
+            source.app->Step();
+            return *problem;
+          },
+          .dataDir = std::move(dataDir)};
 }
 
 // --- Services and scenes
@@ -133,8 +136,13 @@ int RunGame(const engine::DriverOptions &options) {
   ScreenshotSource screenshots;
   std::string error;
   const bool scripted = !options.scriptPath.empty();
+  const std::filesystem::path dataDir = options.dataDir.empty()
+                                            ? engine::Paths::DefaultDataDir()
+                                            : std::filesystem::path(options.dataDir);
+  if (!options.tracePath.empty() && engine::Paths::IsKeptFile(options.tracePath, dataDir))
+    return Fail("--trace would write over " + options.tracePath + ", a file the game keeps", 2);
   if (scripted || options.headless) {
-    engine::RegisterDriverCommands(runner, ScreenshotHooks(screenshots));
+    engine::RegisterDriverCommands(runner, ScreenshotHooks(screenshots, dataDir));
     if (!(scripted ? runner.LoadFile(options.scriptPath, &error)
                    : runner.Load("wait 3\nquit\n", &error)))
       return Fail(error, 2);

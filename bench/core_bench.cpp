@@ -1,12 +1,11 @@
-// The engine's per-frame costs that every scene pays: raising events, resuming routines, an idle
-// frame of a scene the size of a dressed-up level.
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-
+// The engine's per-frame costs that every scene pays: raising events, an idle frame of a scene
+// the size of a dressed-up level.
 #include "engine/app/app.h"
 #include "engine/core/world.h"
 #include "engine/event/event.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
 
 namespace {
 
@@ -44,18 +43,6 @@ void BM_RaiseEventWith100Listeners(benchmark::State &state) {
   benchmark::DoNotOptimize(listeners.front()->hits);
 }
 BENCHMARK(BM_RaiseEventWith100Listeners);
-
-void BM_Resume1000Routines(benchmark::State &state) {
-  engine::App app(BenchConfig());
-  auto *c = engine::GameObject::Create("runner")->AddComponent<Counter>();
-  for (int i = 0; i < 1000; ++i) c->StartCoroutine(c->Tick());
-  for (auto _ : state) {
-    engine::Time::Advance(1.0 / 60);
-    app.world().routines().ResumeFrame();
-  }
-  benchmark::DoNotOptimize(c->hits);
-}
-BENCHMARK(BM_Resume1000Routines);
 
 // About as many objects as a level with its book, doll layers and UI.
 void BM_IdleFrame(benchmark::State &state) {

@@ -1,14 +1,13 @@
 // The tween engine's per-frame cost at scale, beside tweeny doing the same work as a reference:
 // 10,000 transforms moving with OutQuad over 1 s, looping, stepped by 16 ms frames.
-#include <benchmark/benchmark.h>
-#include <tweeny/tweeny.h>
-
-#include <vector>
-
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
+
+#include <benchmark/benchmark.h>
+#include <tweeny/tweeny.h>
+#include <vector>
 
 namespace {
 
@@ -48,8 +47,10 @@ void BM_TweenyMove10k(benchmark::State &state) {
   moves.reserve(kObjects);
   for (int i = 0; i < kObjects; ++i) {
     const engine::Vec3 to = Scene::Target(i);
-    moves.push_back(
-        tweeny::from(0.0f, 0.0f, 0.0f).to(to.x, to.y, to.z).during(1000).via(tweeny::easing::quadraticOut));
+    moves.push_back(tweeny::from(0.0f, 0.0f, 0.0f)
+                        .to(to.x, to.y, to.z)
+                        .during(1000)
+                        .via(tweeny::easing::quadraticOut));
   }
   for (auto _ : state) {
     for (int i = 0; i < kObjects; ++i) {

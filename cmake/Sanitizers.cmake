@@ -2,8 +2,10 @@ if(STICKERBOOK_SANITIZE AND STICKERBOOK_TSAN)
   message(FATAL_ERROR "ASan and TSan cannot be combined: pick one of STICKERBOOK_SANITIZE or STICKERBOOK_TSAN")
 endif()
 if(STICKERBOOK_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  # float-cast-overflow is not part of "undefined": a NaN or huge time cast to int is caught too.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 if(STICKERBOOK_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)

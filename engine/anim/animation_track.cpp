@@ -39,7 +39,8 @@ std::optional<AnimProperty> ParseAnimProperty(std::string_view name) {
 
 float AnimationTrack::Evaluate(float time) const {
   if (keys.empty()) return 0;
-  if (time <= keys.front().time) return keys.front().value;
+  // Written so that a NaN time lands here too: past this point the search needs a real time.
+  if (!(time > keys.front().time)) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
   // The first key after `time`; there is one before it, since time is inside the keys.
   const auto next = std::upper_bound(keys.begin(), keys.end(), time,

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -12,6 +13,7 @@
 #include "engine/io/file_service.h"
 #include "engine/io/paths.h"
 #include "engine/io/prefs.h"
+#include "engine/io/safe_file.h"
 #include "engine/input/input.h"
 #include "engine/io/trace.h"
 #include "engine/platform/app_lifecycle.h"
@@ -42,6 +44,10 @@ App::App(AppConfig config) : config_(std::move(config)) {
     Trace::Open(config_.tracePath);
     Trace::AttachLog();
   }
+  // A run killed mid-save leaves its temporary beside the file; nothing will ever rename it.
+  if (const int removed = RemoveLeftoverTemporaries(Paths::DataDir()); removed > 0)
+    Log::Message("Removed " + std::to_string(removed) +
+                 " temporary file(s) of an interrupted save");
   dispatcher_ = std::make_unique<Dispatcher>();
   files_ = std::make_unique<FileService>();
   prefs_ = std::make_unique<PrefsStore>(Paths::DataDir() / "prefs.json");

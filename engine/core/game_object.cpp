@@ -12,7 +12,10 @@ GameObject::GameObject(const GameObject &original, World *world)
 
 GameObject::~GameObject() {
   // Components die first, while the object they point at still exists.
-  while (!components_.empty()) components_.pop_back();
+  while (!components_.empty()) {
+    ComponentsChanged();
+    components_.pop_back();
+  }
 }
 
 GameObject *GameObject::Create(std::string name, Transform *parent) {
@@ -41,6 +44,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component *raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  ComponentsChanged();
   world_->ComponentAttached(raw);
 }
 
@@ -51,20 +55,19 @@ std::string GameObject::Path() const {
   return path;
 }
 
-namespace {
-bool Matches(const GameObject &o, std::string_view nameOrPath) {
-  if (nameOrPath.find('/') == std::string_view::npos) return o.name() == nameOrPath;
-  const std::string path = o.Path();
+bool GameObject::HasNameOrPath(std::string_view nameOrPath) const {
+  if (nameOrPath.find('/') == std::string_view::npos) return name_ == nameOrPath;
+  const std::string path = Path();
   if (path.size() < nameOrPath.size()) return false;
-  if (path.compare(path.size() - nameOrPath.size(), nameOrPath.size(), nameOrPath) != 0) return false;
+  if (path.compare(path.size() - nameOrPath.size(), nameOrPath.size(), nameOrPath) != 0)
+    return false;
   return path.size() == nameOrPath.size() || path[path.size() - nameOrPath.size() - 1] == '/';
 }
-} // namespace
 
 GameObject *GameObject::Find(std::string_view nameOrPath) {
   GameObject *found = nullptr;
   World::Current().ForEachObject([&](GameObject &o) {
-    if (!found && o.activeInHierarchy() && Matches(o, nameOrPath)) found = &o;
+    if (!found && o.activeInHierarchy() && o.HasNameOrPath(nameOrPath)) found = &o;
   });
   return found;
 }

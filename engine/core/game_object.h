@@ -2,13 +2,15 @@
 // which is always the Transform. Objects are owned by the World; hold them through Ref<>.
 #pragma once
 
+#include "engine/core/component.h"
+#include "engine/core/transform.h"
+
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/component.h"
-#include "engine/core/transform.h"
 
 namespace engine {
 
@@ -46,10 +48,17 @@ public:
     Attach(std::move(component));
     return raw;
   }
+  // Found by the type's id among the last answers this object gave; only an ask for a type not
+  // among them since the components last changed searches the components.
   template <class T> T *GetComponent() const {
+    const void *type = TypeId<T>();
+    for (const Lookup &known : lookups_)
+      if (known.type == type) return static_cast<T *>(known.component);
+    T *found = nullptr;
     for (const auto &c : components_)
-      if (auto *t = dynamic_cast<T *>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T *>(c.get()))) break;
+    lookups_[nextLookup_++ % lookups_.size()] = {type, found};
+    return found;
   }
   template <class T> std::vector<T *> GetComponents() const {
     std::vector<T *> out;
@@ -85,6 +94,8 @@ public:
   static GameObject *FindWithTag(std::string_view tag);
   // The object's path from its root, names joined by '/'.
   std::string Path() const;
+  // Whether the name is `nameOrPath`, or (with a '/') the path ends in that whole suffix.
+  bool HasNameOrPath(std::string_view nameOrPath) const;
 
 private:
   friend class World;
@@ -94,6 +105,11 @@ private:
   GameObject(const GameObject &original, World *world); // for Instantiate: no components yet
 
   void Attach(std::unique_ptr<Component> component);
+  void ComponentsChanged() { lookups_.fill({}); }
+  template <class T> static const void *TypeId() {
+    static constexpr char id = 0;
+    return &id;
+  }
   template <class T> void CollectInChildren(std::vector<T *> &out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_ && !isTemplate()) return;
     for (const auto &c : components_)
@@ -112,6 +128,14 @@ private:
   size_t worldIndex_ = 0;
   Transform *transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  // GetComponent's last answers by type id (the T subobject, or null), forgotten when
+  // components_ changes; a fixed few, so that asking never allocates.
+  struct Lookup {
+    const void *type = nullptr;
+    void *component = nullptr;
+  };
+  mutable std::array<Lookup, 6> lookups_{};
+  mutable uint8_t nextLookup_ = 0;
 };
 
 template <class T> T *Component::GetComponent() const { return owner_->GetComponent<T>(); }

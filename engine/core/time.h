@@ -22,9 +22,11 @@ public:
   static double realtimeSinceStartup() { return state_.realtime; }
   static int64_t frameCount() { return state_.frameCount; }
   static float timeScale() { return state_.timeScale; }
-  static void SetTimeScale(float scale) { state_.timeScale = scale < 0 ? 0 : scale; }
+  // A negative or NaN scale is 0.
+  static void SetTimeScale(float scale) { state_.timeScale = scale > 0 ? scale : 0; }
 
   // Advances by one frame of `realSeconds` real time; scaled time moves by it times the scale.
+  // A step that is negative or not finite (either one) is taken as 0.
   static void Advance(double realSeconds);
   static void Reset();
 

@@ -1,10 +1,10 @@
 #include "engine/core/transform.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -47,7 +47,9 @@ Vec3 Transform::lossyScale() const {
   return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-void Transform::Rotate(Vec3 eulerDegrees) { localRotation_ = localRotation_ * Quat::Euler(eulerDegrees); }
+void Transform::Rotate(Vec3 eulerDegrees) {
+  localRotation_ = localRotation_ * Quat::Euler(eulerDegrees);
+}
 
 Transform *Transform::root() {
   Transform *t = this;
@@ -73,11 +75,15 @@ void Transform::SetParent(Transform *parent, bool worldPositionStays) {
   const Vec3 scale = lossyScale();
   const SceneSlot slot = gameObject()->sceneSlot();
 
-  if (parent_) std::erase(parent_->children_, this);
-  else world.RemoveRoot(gameObject());
+  if (parent_)
+    std::erase(parent_->children_, this);
+  else
+    world.RemoveRoot(gameObject());
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
-  else world.AddRoot(gameObject(), slot == SceneSlot::Template ? SceneSlot::Active : slot);
+  if (parent_)
+    parent_->children_.push_back(this);
+  else
+    world.AddRoot(gameObject(), slot == SceneSlot::Template ? SceneSlot::Active : slot);
 
   if (worldPositionStays) {
     SetPosition(pos);
@@ -87,6 +93,7 @@ void Transform::SetParent(Transform *parent, bool worldPositionStays) {
     localScale_ = {safe(scale.x, parentScale.x), safe(scale.y, parentScale.y),
                    safe(scale.z, parentScale.z)};
   }
+  world.TouchStructure();
   world.RefreshActive(gameObject());
 }
 
@@ -113,8 +120,11 @@ void Transform::SetSiblingIndex(int index) {
     const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + clamped, item);
   };
-  if (parent_) move(parent_->children_, this);
-  else move(gameObject()->world_->RootsOf(gameObject()->sceneSlot()), gameObject());
+  if (parent_)
+    move(parent_->children_, this);
+  else
+    move(gameObject()->world_->RootsOf(gameObject()->sceneSlot()), gameObject());
+  gameObject()->world_->TouchStructure();
 }
 
 Transform *Transform::Find(std::string_view path) const {

@@ -1,11 +1,11 @@
 #include "engine/core/world.h"
 
-#include <algorithm>
-#include <cassert>
-
 #include "engine/core/clone_remap.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+
+#include <algorithm>
+#include <cassert>
 
 namespace engine {
 
@@ -146,8 +146,10 @@ const std::vector<GameObject *> &World::Roots(SceneSlot slot) const {
 void World::AddRoot(GameObject *object, SceneSlot slot, int index) {
   object->rootSlot_ = slot;
   auto &roots = RootsOf(slot);
-  if (index < 0 || index >= static_cast<int>(roots.size())) roots.push_back(object);
-  else roots.insert(roots.begin() + index, object);
+  if (index < 0 || index >= static_cast<int>(roots.size()))
+    roots.push_back(object);
+  else
+    roots.insert(roots.begin() + index, object);
 }
 
 void World::RemoveRoot(GameObject *object) {
@@ -161,10 +163,12 @@ GameObject *World::CreateObject(std::string name, Transform *parent, SceneSlot s
   object->worldIndex_ = objects_.size();
   objects_.push_back(std::move(owned));
   ++objectCount_;
+  TouchStructure();
   auto transform = std::make_unique<Transform>();
   object->transform_ = transform.get();
   transform->owner_ = object;
   object->components_.push_back(std::move(transform));
+  object->ComponentsChanged();
   if (parent) {
     object->transform_->parent_ = parent;
     parent->children_.push_back(object->transform_);
@@ -202,9 +206,11 @@ GameObject *World::Instantiate(const GameObject &original, Transform *parent) {
     for (const auto &c : originals[i]->components_) {
       std::unique_ptr<Component> clone = c->Clone();
       clone->owner_ = copy;
-      if (c.get() == originals[i]->transform_) copy->transform_ = static_cast<Transform *>(clone.get());
+      if (c.get() == originals[i]->transform_)
+        copy->transform_ = static_cast<Transform *>(clone.get());
       copy->components_.push_back(std::move(clone));
     }
+    copy->ComponentsChanged();
   }
   for (size_t i = 1; i < originals.size(); ++i) {
     const Transform *originalParent = originals[i]->transform_->parent_;
@@ -222,6 +228,7 @@ GameObject *World::Instantiate(const GameObject &original, Transform *parent) {
     AddRoot(root, SceneSlot::Active);
   }
   for (GameObject *copy : copies) copy->activeInHierarchy_ = false;
+  TouchStructure();
   RefreshActive(root);
   return root;
 }
@@ -238,23 +245,30 @@ GameObject *World::Instantiate(const GameObject &original, Vec3 position, Quat r
 
 void World::RefreshActive(GameObject *object) {
   // First settle the flags of the whole subtree, then run the callbacks, so every callback sees
-  // the final state; callbacks that change activity again re-enter here.
-  std::vector<GameObject *> changed;
+  // the final state; callbacks that change activity again re-enter here, each depth with a
+  // list of its own, kept so that switching objects on and off never allocates.
+  if (activityDepth_ == activityLists_.size()) activityLists_.emplace_back();
+  std::vector<GameObject *> &changed = activityLists_[activityDepth_++];
+  changed.clear();
   auto settle = [&](auto &self, GameObject *o) -> void {
     const Transform *p = o->transform_->parent_;
     const bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
-    const bool now = o->activeSelf_ && parentActive && o->sceneSlot() != SceneSlot::Template &&
-                     !o->destroying_;
+    const bool now =
+        o->activeSelf_ && parentActive && o->sceneSlot() != SceneSlot::Template && !o->destroying_;
     if (now == o->activeInHierarchy_) return;
     o->activeInHierarchy_ = now;
     changed.push_back(o);
     for (Transform *child : o->transform_->children_) self(self, child->gameObject());
   };
   settle(settle, object);
+  if (!changed.empty()) TouchStructure();
   for (GameObject *o : changed) {
-    if (o->activeInHierarchy_) Activate(o);
-    else Deactivate(o);
+    if (o->activeInHierarchy_)
+      Activate(o);
+    else
+      Deactivate(o);
   }
+  --activityDepth_;
 }
 
 void World::Activate(GameObject *object) {
@@ -274,6 +288,7 @@ void World::Deactivate(GameObject *object) {
 }
 
 void World::ComponentAttached(Component *c) {
+  TouchStructure();
   if (!c->owner_->activeInHierarchy_ || c == c->owner_->transform_) return;
   if (batchDepth_ > 0) {
     batchActivations_.push_back(c->owner_);
@@ -292,6 +307,7 @@ void World::WakeComponent(Component *c) {
 void World::EnableComponent(Component *c) {
   if (!c->enabled_ || c->live_ || c->destroying_ || !c->owner_->activeInHierarchy_) return;
   c->live_ = true;
+  TouchStructure();
   live_.push_back(c);
   if (!c->started_ && !c->startQueued_) {
     c->startQueued_ = true;
@@ -303,6 +319,7 @@ void World::EnableComponent(Component *c) {
 void World::DisableComponent(Component *c) {
   if (!c->live_) return;
   c->live_ = false;
+  TouchStructure();
   auto it = std::find(live_.begin(), live_.end(), c);
   if (it != live_.end()) *it = nullptr;
   needsCompact_ = true;
@@ -397,8 +414,10 @@ void World::Destroy(Component *component) {
 
 void World::QueueDestroy(Object *object) {
   destroyQueue_.push_back(object);
-  if (auto *go = dynamic_cast<GameObject *>(object)) go->destroying_ = true;
-  else if (auto *c = dynamic_cast<Component *>(object)) c->destroying_ = true;
+  if (auto *go = dynamic_cast<GameObject *>(object))
+    go->destroying_ = true;
+  else if (auto *c = dynamic_cast<Component *>(object))
+    c->destroying_ = true;
 }
 
 void World::DestroyImmediate(GameObject *object) {
@@ -422,8 +441,10 @@ void World::FlushDestroyed() {
     for (auto &ref : batch) {
       Object *o = ref.get();
       if (!o) continue;
-      if (auto *go = dynamic_cast<GameObject *>(o)) DestroyNow(go);
-      else if (auto *c = dynamic_cast<Component *>(o)) DestroyComponentNow(c);
+      if (auto *go = dynamic_cast<GameObject *>(o))
+        DestroyNow(go);
+      else if (auto *c = dynamic_cast<Component *>(o))
+        DestroyComponentNow(c);
     }
   }
   Compact();
@@ -450,8 +471,11 @@ void World::DestroyNow(GameObject *object) {
           c->OnDestroy();
         }
       }
-  if (Transform *p = object->transform_->parent_) std::erase(p->children_, object->transform_);
-  else RemoveRoot(object);
+  TouchStructure();
+  if (Transform *p = object->transform_->parent_)
+    std::erase(p->children_, object->transform_);
+  else
+    RemoveRoot(object);
   object->transform_->parent_ = nullptr;
   for (auto it = refs.rbegin(); it != refs.rend(); ++it)
     if (GameObject *o = it->get()) ReleaseObject(o);
@@ -466,16 +490,19 @@ void World::DestroyComponentNow(Component *c) {
   routines_.StopAllOf(c);
   invokes_.CancelAll(c);
   std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component *>(nullptr));
+  TouchStructure();
   auto &list = c->owner_->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](const auto &p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
+  c->owner_->ComponentsChanged();
 }
 
 void World::ReleaseObject(GameObject *object) {
   for (const auto &c : object->components_) {
     routines_.StopAllOf(c.get());
     invokes_.CancelAll(c.get());
-    std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component *>(nullptr));
+    std::replace(startQueue_.begin(), startQueue_.end(), c.get(),
+                 static_cast<Component *>(nullptr));
   }
   // Children are released before their parents: neither side may keep a pointer to the other.
   if (Transform *p = object->transform_->parent_) std::erase(p->children_, object->transform_);

@@ -3,16 +3,17 @@
 // Index: scenes · objects and instantiation · destruction · frame phases · lifecycle batches
 #pragma once
 
+#include "engine/core/async.h"
+#include "engine/core/game_object.h"
+#include "engine/routine/invoke.h"
+#include "engine/routine/scheduler.h"
+
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/async.h"
-#include "engine/core/game_object.h"
-#include "engine/routine/invoke.h"
-#include "engine/routine/scheduler.h"
 
 namespace engine {
 
@@ -66,6 +67,11 @@ public:
     return nullptr;
   }
   size_t objectCount() const { return objectCount_; }
+  // Changes whenever the shape of the hierarchy may have changed: an object created, copied,
+  // destroyed, reparented or reordered among its siblings, or a component enabled, disabled or
+  // added. Work that follows the hierarchy (draw orders, layouts) redoes itself only then.
+  uint64_t structureVersion() const { return structureVersion_; }
+  void TouchStructure() { ++structureVersion_; }
 
   // --- Destruction: deferred to the end of the frame (or after `delay` scaled seconds).
   void Destroy(GameObject *object, float delay = 0);
@@ -119,7 +125,7 @@ private:
   void RemoveRoot(GameObject *object);
 
   // Life cycle.
-  void RefreshActive(GameObject *object);  // recompute activeInHierarchy below and run callbacks
+  void RefreshActive(GameObject *object); // recompute activeInHierarchy below and run callbacks
   void Activate(GameObject *object);
   void Deactivate(GameObject *object);
   void WakeComponent(Component *component);
@@ -141,6 +147,7 @@ private:
 
   std::vector<std::unique_ptr<GameObject>> objects_; // nulled on release, compacted later
   size_t objectCount_ = 0;
+  uint64_t structureVersion_ = 0;
   std::vector<GameObject *> activeRoots_, persistentRoots_, templateRoots_;
 
   std::vector<Component *> live_;       // enabled components in enable order; nulled on disable
@@ -148,6 +155,10 @@ private:
   std::vector<Object *> destroyQueue_;
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<GameObject *> batchActivations_;
+  // RefreshActive's lists of changed objects, one per depth of re-entry (a deque keeps them in
+  // place while a deeper one is added).
+  std::deque<std::vector<GameObject *>> activityLists_;
+  size_t activityDepth_ = 0;
   int batchDepth_ = 0;
   int updating_ = 0;
   bool needsCompact_ = false;

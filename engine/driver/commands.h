@@ -2,27 +2,31 @@
 // network switch, screenshots and tree dumps.
 //
 //   tap TARGET · press TARGET · move TARGET · release · drag TARGET TARGET SECONDS
-//   key back · pause · resume · network on|off · hitch SECONDS · screenshot FILE · dump-tree FILE
+//   key back · pause · resume · network on|off · hitch SECONDS · wait-for @NAME SECONDS
+//   screenshot FILE · dump-tree FILE
 //
 // A TARGET is `X Y` in play-area pixels (origin top-left) or `@NAME`: the on-screen centre of the
-// first active object whose name, or path suffix, is NAME.
+// first object, active in the hierarchy and visible, whose name, or path suffix, is NAME.
+// Numbers are finite and in range (coordinates within 100000 px, seconds up to
+// kMaxScriptSeconds, a hitch up to kMaxHitchSeconds) or the script is refused.
 #pragma once
-
-#include <filesystem>
-#include <functional>
-#include <optional>
-#include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/math.h"
 #include "engine/driver/script.h"
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 namespace engine {
 
 struct DriverHooks {
   // Writes a PNG of the next drawn frame; returns an error text on failure.
   std::function<std::optional<std::string>(const std::filesystem::path &file)> screenshot;
+  // The run's data directory: screenshot and dump-tree refuse the files the game keeps there.
+  std::filesystem::path dataDir;
 };
 
 void RegisterDriverCommands(ScriptRunner &runner, DriverHooks hooks);

@@ -1,6 +1,8 @@
 #include "engine/driver/options.h"
 
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 
@@ -26,18 +28,25 @@ std::optional<DriverOptions> ParseDriverOptions(const std::vector<std::string> &
       options.help = true;
       continue;
     }
-    std::string *target = arg == "--data-dir"      ? &options.dataDir
-                          : arg == "--script"      ? &options.scriptPath
-                          : arg == "--trace"       ? &options.tracePath
-                          : arg == "--settings"    ? &options.settingsPath
-                          : arg == "--content-dir" ? &options.contentDir
-                          : arg == "--scene"       ? &options.startScene
-                                                   : nullptr;
+    std::string *path = arg == "--data-dir"      ? &options.dataDir
+                        : arg == "--script"      ? &options.scriptPath
+                        : arg == "--trace"       ? &options.tracePath
+                        : arg == "--settings"    ? &options.settingsPath
+                        : arg == "--content-dir" ? &options.contentDir
+                                                 : nullptr;
+    std::string *target = path ? path : arg == "--scene" ? &options.startScene : nullptr;
     const bool isSeed = arg == "--seed";
     if (!target && !isSeed) return fail("unknown option '" + arg + "'");
     if (i + 1 >= args.size() || args[i + 1].empty())
       return fail("option " + arg + " needs a value");
     const std::string &value = args[++i];
+    if (path) {
+      // Fixed against the caller's directory now, whatever the run's directory becomes later.
+      std::error_code ec;
+      const auto absolute = std::filesystem::absolute(value, ec);
+      *path = ec ? value : absolute.lexically_normal().string();
+      continue;
+    }
     if (target) {
       *target = value;
       continue;

@@ -21,6 +21,7 @@ struct DriverOptions {
 };
 
 // Parses argv (without the program name); on a bad argument returns nothing and sets the error.
+// Paths come back absolute, resolved against the caller's working directory.
 std::optional<DriverOptions> ParseDriverOptions(const std::vector<std::string> &args,
                                                 std::string *error);
 const char *DriverUsage();

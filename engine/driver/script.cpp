@@ -1,18 +1,26 @@
 #include "engine/driver/script.h"
 
-#include <charconv>
-#include <fstream>
-#include <sstream>
-
 #include "engine/app/app.h"
+#include "engine/io/safe_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
 
 namespace engine {
 
 std::optional<double> ParseNumber(std::string_view text) {
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
   return value;
+}
+
+std::optional<double> ParseSeconds(std::string_view text, double max) {
+  const auto seconds = ParseNumber(text);
+  if (!seconds || *seconds < 0 || *seconds > max) return std::nullopt;
+  return seconds;
 }
 
 ScriptRunner::ScriptRunner() {
@@ -20,8 +28,9 @@ ScriptRunner::ScriptRunner() {
       "wait",
       [](const ScriptCommand &c) -> std::optional<std::string> {
         if (c.args.size() != 1) return "wait takes one argument: SECONDS";
-        const auto seconds = ParseNumber(c.args[0]);
-        if (!seconds || *seconds < 0) return "wait needs a number of seconds, got '" + c.args[0] + "'";
+        if (!ParseSeconds(c.args[0]))
+          return "wait needs SECONDS from 0 to " + std::to_string(int(kMaxScriptSeconds)) +
+                 ", got '" + c.args[0] + "'";
         return std::nullopt;
       },
       [](const ScriptCommand &c, App &app) -> std::optional<std::string> {
@@ -71,14 +80,13 @@ bool ScriptRunner::Load(std::string_view text, std::string *error) {
 }
 
 bool ScriptRunner::LoadFile(const std::string &path, std::string *error) {
-  std::ifstream in(path);
-  if (!in) {
-    if (error) *error = "cannot read the script file " + path;
+  std::string why;
+  const auto text = ReadFile(path, &why);
+  if (!text) {
+    if (error) *error = "cannot read the script file: " + why;
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Load(text.str(), error);
+  return Load(*text, error);
 }
 
 bool ScriptRunner::Run(App &app, std::string *error) {

@@ -49,7 +49,14 @@ private:
   std::vector<ScriptCommand> script_;
 };
 
-// Parses a number argument, or nothing when it is not one.
+// The longest a script may ask to wait or drag for (wait, drag, wait-for), and the longest frame
+// `hitch` may ask for, in seconds.
+inline constexpr double kMaxScriptSeconds = 3600;
+inline constexpr double kMaxHitchSeconds = 60;
+
+// Parses a finite number argument, or nothing when it is not one ("nan" and "inf" are not).
 std::optional<double> ParseNumber(std::string_view text);
+// A number of seconds from 0 to `max`, or nothing.
+std::optional<double> ParseSeconds(std::string_view text, double max = kMaxScriptSeconds);
 
 } // namespace engine

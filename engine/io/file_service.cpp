@@ -5,7 +5,6 @@
 
 #include <cassert>
 #include <memory>
-#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -112,12 +111,12 @@ void FileService::Carry(Job &job) {
     job.ok = WriteFileAtomically(job.path, job.text, &job.error);
     return;
   }
-  if (auto bytes = ReadFile(job.path, &job.error)) {
+  ReadFailure failure = ReadFailure::Missing;
+  if (auto bytes = ReadFile(job.path, &job.error, &failure)) {
     job.text = std::move(*bytes);
     job.ok = true;
   } else {
-    std::error_code ec;
-    job.missing = !std::filesystem::exists(job.path, ec) && !ec;
+    job.missing = failure == ReadFailure::Missing;
   }
 }
 

@@ -55,4 +55,23 @@ std::filesystem::path Paths::DefaultDataDir() {
   return HomeDir() / ".local" / "share" / "stickerbook";
 }
 
+bool Paths::IsKeptFile(const std::filesystem::path &file, const std::filesystem::path &dataDir) {
+  std::error_code ec;
+  // A link whose target does not exist yet still leads there once written through.
+  std::filesystem::path target = file;
+  for (int hop = 0; hop < 40 && std::filesystem::is_symlink(target, ec); ++hop) {
+    const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+    if (ec) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ec);
+  if (ec) return false;
+  const std::filesystem::path dir = std::filesystem::weakly_canonical(dataDir, ec);
+  if (ec || resolved.parent_path() != dir) return false;
+  const std::string name = resolved.filename().string();
+  // The preference store and the books are .json; the analytics log is the one .jsonl.
+  return name == "analytics.jsonl" || resolved.extension() == ".json" ||
+         name.find(".corrupt-") != std::string::npos || name.find(".tmp-") != std::string::npos;
+}
+
 } // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/io/prefs.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/io/json.h"
 #include "engine/io/paths.h"
 #include "engine/io/safe_file.h"
 #include "engine/io/trace.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <climits>
@@ -85,11 +87,12 @@ std::filesystem::path PrefsStore::DefaultFile() { return Paths::DataDir() / "pre
 
 void PrefsStore::Load() {
   std::string error;
-  const std::optional<std::string> text = ReadFile(file_, &error);
+  ReadFailure failure = ReadFailure::Missing;
+  const std::optional<std::string> text = ReadFile(file_, &error, &failure);
   if (!text) {
-    std::error_code ec;
-    if (std::filesystem::exists(file_, ec) || ec)
-      Log::Warning("Preferences couldn't be read, starting empty: " + error);
+    // A file that is there but cannot be read is not an empty store: replacing it on the next
+    // save would lose what it holds.
+    if (failure != ReadFailure::Missing) KeepAside("it can't be read: " + error);
     return;
   }
   const std::optional<json> doc = ParseJson(*text, &error);
@@ -127,22 +130,16 @@ void PrefsStore::Load() {
 
 // Renaming rather than overwriting keeps the player's data for someone to rescue.
 void PrefsStore::KeepAside(std::string_view reason) {
-  std::error_code ec;
-  std::filesystem::path aside;
-  for (int n = 1;; ++n) {
-    aside = file_;
-    aside += ".corrupt-" + std::to_string(n);
-    if (!std::filesystem::exists(aside, ec)) break;
-  }
-  std::filesystem::rename(file_, aside, ec);
-  if (ec) {
-    Log::Error("Preferences " + file_.string() + " are malformed (" + std::string(reason) +
-               ") and couldn't be kept aside as " + aside.string() + ": " + ec.message() +
+  std::string error;
+  const auto aside = engine::KeepAside(file_, &error);
+  if (!aside) {
+    Log::Error("Preferences " + file_.string() + " are unusable (" + std::string(reason) +
+               ") and couldn't be kept aside: " + error +
                "; starting empty, the next save replaces them");
     return;
   }
-  Log::Warning("Preferences " + file_.string() + " are malformed (" + std::string(reason) +
-               "); kept as " + aside.string() + ", starting empty");
+  Log::Warning("Preferences " + file_.string() + " are unusable (" + std::string(reason) +
+               "); kept as " + aside->string() + ", starting empty");
 }
 
 int PrefsStore::GetInt(std::string_view key, int fallback) const {
@@ -229,29 +226,33 @@ void PrefsStore::DeleteAll() {
 
 // --- Writing --------------------------------------------------------------------------------
 
+// Each section is built from its sorted map as a plain (sorted) object, which takes each key in
+// logarithmic time; only the three sections keep their written order.
 bool PrefsStore::Save() {
-  nlohmann::ordered_json doc = {
-      {"ints", json::object()}, {"floats", json::object()}, {"strings", json::object()}};
-  for (const auto &[key, value] : ints_) doc["ints"][key] = value;
-  for (const auto &[key, value] : floats_) doc["floats"][key] = ShortestDouble(value);
-  for (const auto &[key, value] : strings_) doc["strings"][key] = value;
+  json floats = json::object();
+  for (const auto &[key, value] : floats_) floats.emplace(key, ShortestDouble(value));
+  const nlohmann::ordered_json doc = {
+      {"ints", json(ints_)}, {"floats", std::move(floats)}, {"strings", json(strings_)}};
 
   std::string error;
   if (!WriteFileAtomically(file_, doc.dump(-1, ' ', false, kReplaceBadUtf8), &error)) {
-    // Still dirty, so the next frame tries again.
+    // Still dirty, so a later frame tries again, after a pause that doubles with each failure.
     if (!lastSaveFailed_) Log::Error("Preferences couldn't be saved: " + error);
     lastSaveFailed_ = true;
     dirty_ = true;
+    retryDelay_ = retryDelay_ > 0 ? std::min(retryDelay_ * 2, kMaxRetryDelay) : kFirstRetryDelay;
+    nextRetry_ = Time::realtimeSinceStartup() + retryDelay_;
     return false;
   }
   if (lastSaveFailed_) Log::Message("Preferences saved again after earlier failures");
   lastSaveFailed_ = false;
+  retryDelay_ = 0;
   dirty_ = false;
   return true;
 }
 
 void PrefsStore::SaveIfDirty() {
-  if (dirty_) Save();
+  if (dirty_ && (!lastSaveFailed_ || Time::realtimeSinceStartup() >= nextRetry_)) Save();
 }
 
 } // namespace engine

@@ -12,8 +12,9 @@ namespace engine {
 
 class PrefsStore {
 public:
-  // Loads `file` and becomes Current(). A missing file is an empty store; a malformed one is
-  // logged and kept aside (renamed to "<file>.corrupt-N") and the store starts empty.
+  // Loads `file` and becomes Current(). A missing file is an empty store; a malformed or
+  // unreadable one is logged and kept aside (renamed to "<file>.corrupt-N") and the store starts
+  // empty.
   explicit PrefsStore(std::filesystem::path file);
   ~PrefsStore(); // does not save: the App decides when the last save happens
   PrefsStore(const PrefsStore &) = delete;
@@ -37,10 +38,15 @@ public:
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Writes the store now. False (logged) when the file couldn't be written.
+  // Writes the store now. False (logged once per run of failures) when the file couldn't be
+  // written.
   bool Save();
   // Saves when something changed since the last save; the App calls it at the end of each frame.
+  // After a failure it waits before trying again: kFirstRetryDelay seconds of real time,
+  // doubling up to kMaxRetryDelay.
   void SaveIfDirty();
+  static constexpr double kFirstRetryDelay = 0.25;
+  static constexpr double kMaxRetryDelay = 30;
   const std::filesystem::path &file() const { return file_; }
 
 private:
@@ -57,6 +63,8 @@ private:
   Map<std::string> strings_;
   bool dirty_ = false;
   bool lastSaveFailed_ = false; // a failing disk is logged once, not every frame
+  double retryDelay_ = 0;       // seconds; 0 while saves succeed
+  double nextRetry_ = 0;        // real time of the next try after a failure
 };
 
 // The game's view of the App's store: each call acts on PrefsStore::Current().

@@ -1,7 +1,10 @@
 #include "engine/io/safe_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -37,12 +40,31 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 // Unique among this process's threads and among processes sharing the directory.
 std::filesystem::path TemporaryBeside(const std::filesystem::path &path) {
   static std::atomic<unsigned> counter = 0;
   std::filesystem::path temp = path;
-  temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  temp +=
+      std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
   return temp;
+}
+
+// The writer's process id of a temporary's name ("<name>.tmp-PID-N"), or nothing for any other
+// name.
+std::optional<pid_t> TemporaryOwner(const std::string &name) {
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string::npos || mark == 0) return std::nullopt;
+  const char *p = name.data() + mark + kTemporaryMark.size();
+  const char *end = name.data() + name.size();
+  pid_t pid = 0;
+  unsigned counter = 0;
+  auto parsed = std::from_chars(p, end, pid);
+  if (parsed.ec != std::errc{} || parsed.ptr == end || *parsed.ptr != '-') return std::nullopt;
+  parsed = std::from_chars(parsed.ptr + 1, end, counter);
+  if (parsed.ec != std::errc{} || parsed.ptr != end) return std::nullopt;
+  return pid;
 }
 
 // Makes the rename itself durable. Best effort: once the rename is done the new content is what
@@ -85,29 +107,123 @@ bool WriteFileAtomically(const std::filesystem::path &path, std::string_view byt
   return true;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path &path, std::string *error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (error) *error = Describe("couldn't open", path, errno);
+std::optional<std::string> ReadFile(const std::filesystem::path &path, std::string *error,
+                                    ReadFailure *failure, size_t maxBytes) {
+  const auto fail = [&](std::string text, ReadFailure kind) -> std::optional<std::string> {
+    if (error) *error = std::move(text);
+    if (failure) *failure = kind;
     return std::nullopt;
+  };
+  // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    const int err = errno;
+    return fail(Describe("couldn't open", path, err),
+                err == ENOENT ? ReadFailure::Missing : ReadFailure::Unreadable);
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return fail("couldn't read " + path.string() + ": not a regular file", ReadFailure::Unreadable);
+  }
+  if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    return fail("couldn't read " + path.string() + ": larger than " + std::to_string(maxBytes) +
+                    " bytes",
+                ReadFailure::Unreadable);
   }
   std::string bytes;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+  bytes.reserve(static_cast<size_t>(info.st_size));
   char chunk[16384];
   for (;;) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      if (error) *error = Describe("couldn't read", path, errno);
+      const int err = errno;
       ::close(fd);
-      return std::nullopt;
+      return fail(Describe("couldn't read", path, err), ReadFailure::Unreadable);
     }
     bytes.append(chunk, static_cast<size_t>(n));
+    // A file that grows while it is read is no more trusted than one that was too big.
+    if (bytes.size() > maxBytes) {
+      ::close(fd);
+      return fail("couldn't read " + path.string() + ": larger than " + std::to_string(maxBytes) +
+                      " bytes",
+                  ReadFailure::Unreadable);
+    }
   }
   ::close(fd);
   return bytes;
+}
+
+namespace {
+// The length of the file up to and including its last newline (0 when it has none).
+off_t WholeLinesLength(int fd, off_t size) {
+  char chunk[4096];
+  for (off_t end = size; end > 0;) {
+    const off_t start = std::max<off_t>(0, end - static_cast<off_t>(sizeof chunk));
+    const ssize_t n = ::pread(fd, chunk, static_cast<size_t>(end - start), start);
+    if (n <= 0) return size; // unreadable: leave it as it is
+    for (ssize_t i = n; i > 0; --i)
+      if (chunk[i - 1] == '\n') return start + i;
+    end = start;
+  }
+  return 0;
+}
+} // namespace
+
+bool AppendRecord(const std::filesystem::path &path, std::string_view record, std::string *error) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return Fail(error, Describe("couldn't open", path, errno));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return Fail(error, "couldn't append to " + path.string() + ": not a regular file");
+  }
+  off_t size = info.st_size;
+  if (size > 0) {
+    const off_t whole = WholeLinesLength(fd, size);
+    if (whole != size && ::ftruncate(fd, whole) == 0) size = whole;
+  }
+  const bool written = WriteAll(fd, record);
+  const int err = errno;
+  if (!written) static_cast<void>(::ftruncate(fd, size));
+  ::close(fd);
+  if (!written) return Fail(error, Describe("couldn't append to", path, err));
+  return true;
+}
+
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path &file,
+                                               std::string *error) {
+  std::error_code ec;
+  std::filesystem::path aside;
+  for (int n = 1;; ++n) {
+    aside = file;
+    aside += ".corrupt-" + std::to_string(n);
+    // symlink_status: a dangling link of that name is taken too, never replaced.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) break;
+  }
+  if (::rename(file.c_str(), aside.c_str()) != 0) {
+    if (error) *error = Describe("couldn't rename", file, errno);
+    return std::nullopt;
+  }
+  SyncDirectory(file.parent_path());
+  return aside;
+}
+
+int RemoveLeftoverTemporaries(const std::filesystem::path &dir) {
+  std::error_code ec;
+  int removed = 0;
+  for (const auto &entry : std::filesystem::directory_iterator(dir, ec)) {
+    const auto owner = TemporaryOwner(entry.path().filename().string());
+    if (!owner) continue;
+    // A live writer other than us may be about to rename it.
+    if (*owner != ::getpid() && (::kill(*owner, 0) == 0 || errno == EPERM)) continue;
+    std::error_code removeError;
+    if (std::filesystem::remove(entry.path(), removeError)) ++removed;
+  }
+  return removed;
 }
 
 } // namespace engine

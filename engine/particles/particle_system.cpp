@@ -1,12 +1,13 @@
 #include "engine/particles/particle_system.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "engine/core/float_to_int.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/particles/soft_dot.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -110,7 +111,7 @@ void ParticleSystem::EmitOver(float seconds) {
     time_ += step;
     remaining -= step;
     rateCarry_ += def_.rateOverTime * step;
-    const int due = int(rateCarry_);
+    const int due = SaturatingInt(rateCarry_);
     rateCarry_ -= float(due);
     Emit(due);
     FireBursts();
@@ -149,8 +150,8 @@ void ParticleSystem::Spawn() {
     break;
   }
   case ParticleShape::Cone: {
-    const float spread = def_.shape.angle > 0 ? Random::Range(-def_.shape.angle, def_.shape.angle)
-                                              : 0.0f;
+    const float spread =
+        def_.shape.angle > 0 ? Random::Range(-def_.shape.angle, def_.shape.angle) : 0.0f;
     direction = Direction(90 + spread);
     if (def_.shape.radius > 0)
       offset = Vec3{Random::Range(-def_.shape.radius, def_.shape.radius), 0, 0};
@@ -182,8 +183,7 @@ void ParticleSystem::DrawWorld(DrawContext &context) {
   for (int i = 0; i < count_; ++i) {
     const Particle &p = pool_[size_t(i)];
     const float life = p.age / p.lifetime;
-    const Color tint =
-        Multiply(def_.startColor, Color::Lerp(def_.colorStart, def_.colorEnd, life));
+    const Color tint = Multiply(def_.startColor, Color::Lerp(def_.colorStart, def_.colorEnd, life));
     const float size = p.size * Lerp(1, def_.sizeEnd, life);
     const Vec2 c = context.WorldToOutput(p.position);
     const float hx = size * ppu.x / 2, hy = size * ppu.y / 2;
@@ -194,7 +194,8 @@ void ParticleSystem::DrawWorld(DrawContext &context) {
     v[2] = {{c.x + hx, c.y - hy}, tint, {uv.x + uv.width, uv.y}};
     v[3] = {{c.x - hx, c.y - hy}, tint, {uv.x, uv.y}};
   }
-  context.renderer().DrawTriangles(sprite ? sprite->texture : TextureHandle{},
+  if (sprite && sprite->Unusable()) return;
+  context.renderer().DrawTriangles(sprite ? sprite->Texture() : TextureHandle{},
                                    std::span(vertices_.data(), size_t(count_) * 4),
                                    std::span(indices_.data(), size_t(count_) * 6));
 }

@@ -1,10 +1,10 @@
 #include "engine/render/draw.h"
 
-#include <algorithm>
-
 #include "engine/app/app.h"
 #include "engine/render/graphics.h"
 #include "engine/render/null_renderer.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -66,8 +66,10 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 DrawContext::DrawContext(Renderer &renderer, const Camera *camera)
     : renderer_(renderer), camera_(camera) {
   const Vec2 size{float(renderer.width()), float(renderer.height())};
-  if (camera) view_ = WorldView::ForCamera(*camera, size);
-  else view_.outputSize = size;
+  if (camera)
+    view_ = WorldView::ForCamera(*camera, size);
+  else
+    view_.outputSize = size;
 }
 
 void DrawContext::DrawSpriteQuad(const Sprite &sprite, const Vec2 corners[4], Color tint,
@@ -80,7 +82,8 @@ void DrawContext::DrawSpriteQuad(const Sprite &sprite, const Vec2 corners[4], Co
                               {corners[1], tint, {u1, v1}},
                               {corners[2], tint, {u1, v0}},
                               {corners[3], tint, {u0, v0}}};
-  renderer_.DrawTriangles(sprite.texture, vertices, kQuadIndices);
+  if (sprite.Unusable()) return;
+  renderer_.DrawTriangles(sprite.Texture(), vertices, kQuadIndices);
 }
 
 void DrawContext::FillQuad(const Vec2 corners[4], Color color) {

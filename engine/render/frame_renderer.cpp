@@ -46,9 +46,15 @@ void FrameRenderer::DrawContents(int width, int height) {
 void FrameRenderer::DrawFrame() { DrawContents(renderer_.width(), renderer_.height()); }
 
 Image FrameRenderer::Screenshot() {
+  Image shot;
+  ScreenshotInto(shot);
+  return shot;
+}
+
+void FrameRenderer::ScreenshotInto(Image &shot) {
   renderer_.BeginOffscreen(kPlayWidth, kPlayHeight);
   DrawContents(kPlayWidth, kPlayHeight);
-  return renderer_.EndOffscreen();
+  renderer_.EndOffscreenInto(shot);
 }
 
 Image FrameRenderer::CaptureScreenArea(Rect pixels) { return Screenshot().Crop(pixels); }
@@ -71,9 +77,12 @@ void FrameRenderer::RequestScreenshot(std::function<void(const Image &)> done) {
 
 void FrameRenderer::ServeRequests() {
   if (requests_.empty()) return;
-  const Image shot = Screenshot();
-  // A callback may ask for the next frame's picture; that one waits for the next frame.
-  for (auto &done : std::exchange(requests_, {})) done(shot);
+  ScreenshotInto(served_);
+  // A callback may ask for the next frame's picture; that one waits for the next frame. Both
+  // lists keep their room, so a screenshot a frame allocates nothing here.
+  serving_.swap(requests_);
+  for (auto &done : serving_) done(served_);
+  serving_.clear();
 }
 
 } // namespace engine

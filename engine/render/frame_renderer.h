@@ -5,15 +5,15 @@
 // drawables in drawing order through the main camera, then the screen drawables by screen order.
 #pragma once
 
+#include "engine/core/math.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sorting_group.h"
+
 #include <functional>
 #include <optional>
 #include <vector>
-
-#include "engine/core/math.h"
-#include "engine/render/image.h"
-#include "engine/render/renderer.h"
-#include "engine/render/camera.h"
-#include "engine/render/sorting_group.h"
 
 namespace engine {
 
@@ -30,6 +30,8 @@ public:
 
   // The frame as it would be drawn now, 1080x1920 play-area pixels, whatever the window's size.
   Image Screenshot();
+  // The same into `shot`, reusing its buffer.
+  void ScreenshotInto(Image &shot);
   // A part of that frame, in play-area pixels; clipped to the play area.
   Image CaptureScreenArea(Rect pixels);
   // Only the world drawables inside `worldArea` (lower-left corner at x, y; world units), drawn to
@@ -50,9 +52,11 @@ private:
 
   Renderer &renderer_;
   std::vector<std::function<void(const Image &)>> requests_;
+  std::vector<std::function<void(const Image &)>> serving_; // the requests being served now
   // Kept between frames so drawing allocates nothing once warmed up.
   DrawingOrder worldOrder_;
   std::vector<ScreenDrawable *> screen_;
+  Image served_; // the requested screenshots' picture, reused from one request to the next
 };
 
 } // namespace engine

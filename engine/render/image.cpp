@@ -1,14 +1,14 @@
 #include "engine/render/image.h"
 
+#include "engine/core/log.h"
+
 #include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <string>
-
 #include <png.h>
-
-#include "engine/core/log.h"
+#include <string>
 
 namespace engine {
 
@@ -55,21 +55,27 @@ void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
   out->insert(out->end(), data, data + length);
 }
 
-} // namespace
+void WriteToFile(png_structp png, png_bytep data, png_size_t length) {
+  if (std::fwrite(data, 1, length, static_cast<std::FILE *>(png_get_io_ptr(png))) != length)
+    png_error(png, "short write");
+}
 
-std::optional<std::vector<uint8_t>> EncodePng(const Image &image, int zlibLevel) {
-  if (image.empty() || image.rgba.size() != size_t(image.width) * size_t(image.height) * 4)
-    return std::nullopt;
-  std::vector<uint8_t> out;
-  out.reserve(image.rgba.size() / 4);
+void FlushNothing(png_structp) {}
+
+bool Encodable(const Image &image) {
+  return !image.empty() && image.rgba.size() == size_t(image.width) * size_t(image.height) * 4;
+}
+
+// Streams the PNG through `write`; false when libpng fails (or `write` reports an error).
+bool WritePng(const Image &image, int zlibLevel, png_rw_ptr write, void *io) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return std::nullopt;
+  if (!png) return false;
   png_infop info = png_create_info_struct(png);
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    return std::nullopt;
+    return false;
   }
-  png_set_write_fn(png, &out, AppendToVector, nullptr);
+  png_set_write_fn(png, io, write, FlushNothing);
   // Filters cost more time than they save bytes on flat vector art (measured: 35 ms vs 48 ms).
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, std::clamp(zlibLevel, 0, 9));
@@ -81,6 +87,16 @@ std::optional<std::vector<uint8_t>> EncodePng(const Image &image, int zlibLevel)
     png_write_row(png, image.rgba.data() + size_t(y) * size_t(image.width) * 4);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+} // namespace
+
+std::optional<std::vector<uint8_t>> EncodePng(const Image &image, int zlibLevel) {
+  if (!Encodable(image)) return std::nullopt;
+  std::vector<uint8_t> out;
+  out.reserve(image.rgba.size() / 4);
+  if (!WritePng(image, zlibLevel, AppendToVector, &out)) return std::nullopt;
   return out;
 }
 
@@ -100,16 +116,16 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes) {
   return image;
 }
 
+// Streamed straight to the file: no copy of the encoded bytes is kept.
 bool SavePng(const Image &image, const std::filesystem::path &file, int zlibLevel) {
-  const auto bytes = EncodePng(image, zlibLevel);
-  if (!bytes) {
+  if (!Encodable(image)) {
     Log::Error("Cannot encode a " + std::to_string(image.width) + "x" +
                std::to_string(image.height) + " picture for " + file.string());
     return false;
   }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char *>(bytes->data()), std::streamsize(bytes->size()));
-  if (!out.flush()) {
+  std::FILE *out = std::fopen(file.c_str(), "wb");
+  const bool written = out && WritePng(image, zlibLevel, WriteToFile, out);
+  if (!out || std::fclose(out) != 0 || !written) {
     Log::Error("Cannot write " + file.string());
     return false;
   }
@@ -139,7 +155,8 @@ ImageDiff CompareImages(const Image &a, const Image &b, int channelThreshold) {
   }
   for (size_t i = 0; i < a.rgba.size(); i += 4) {
     int worst = 0;
-    for (size_t c = 0; c < 4; ++c) worst = std::max(worst, std::abs(int(a.rgba[i + c]) - b.rgba[i + c]));
+    for (size_t c = 0; c < 4; ++c)
+      worst = std::max(worst, std::abs(int(a.rgba[i + c]) - b.rgba[i + c]));
     diff.maxChannelDelta = std::max(diff.maxChannelDelta, worst);
     if (worst > channelThreshold) ++diff.differingPixels;
   }

@@ -95,10 +95,14 @@ std::pair<int, int> RasterSize(std::pair<int, int> natural, int width, int heigh
   if (nw <= 0 || nh <= 0) return natural;
   // As SDL_image rasterises: one scale for both sides, sizes rounded up, in float.
   float scale;
-  if (width > 0 && height > 0) scale = std::min(float(width) / nw, float(height) / nh);
-  else if (width > 0) scale = float(width) / nw;
-  else if (height > 0) scale = float(height) / nh;
-  else return natural;
+  if (width > 0 && height > 0)
+    scale = std::min(float(width) / nw, float(height) / nh);
+  else if (width > 0)
+    scale = float(width) / nw;
+  else if (height > 0)
+    scale = float(height) / nh;
+  else
+    return natural;
   return {int(std::ceil(nw * scale)), int(std::ceil(nh * scale))};
 }
 
@@ -152,9 +156,7 @@ Vec2 NullRenderer::MeasureText(const std::filesystem::path &, int pixelSize, std
 NullRenderer::NullRenderer(int width, int height) : width_(width), height_(height) {}
 
 int NullRenderer::width() const { return offscreen_.empty() ? width_ : offscreen_.back().first; }
-int NullRenderer::height() const {
-  return offscreen_.empty() ? height_ : offscreen_.back().second;
-}
+int NullRenderer::height() const { return offscreen_.empty() ? height_ : offscreen_.back().second; }
 
 void NullRenderer::DrawTriangles(TextureHandle, std::span<const Vertex> vertices,
                                  std::span<const int> indices) {
@@ -169,11 +171,11 @@ Image NullRenderer::ReadPixels(Rect area) { return Image(width(), height()).Crop
 
 void NullRenderer::BeginOffscreen(int width, int height) { offscreen_.emplace_back(width, height); }
 
-Image NullRenderer::EndOffscreen() {
+void NullRenderer::EndOffscreenInto(Image &picture) {
   assert(!offscreen_.empty() && "EndOffscreen without BeginOffscreen");
   const auto [w, h] = offscreen_.back();
   offscreen_.pop_back();
-  return Image(w, h);
+  picture = Image(w, h);
 }
 
 TextureHandle NullRenderer::NewTexture(int width, int height) {

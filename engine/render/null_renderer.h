@@ -3,11 +3,11 @@
 // text in DejaVu Sans. Read-backs are clear pictures of the right size.
 #pragma once
 
+#include "engine/render/renderer.h"
+
 #include <optional>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -30,9 +30,9 @@ public:
   void SetClip(std::optional<Rect> clip) override { clip_ = clip; }
   Image ReadPixels(Rect area) override;
   void BeginOffscreen(int width, int height) override;
-  Image EndOffscreen() override;
-  TextureHandle LoadTexture(const std::filesystem::path &file, int width, int height,
-                            int *outWidth, int *outHeight) override;
+  void EndOffscreenInto(Image &picture) override;
+  TextureHandle LoadTexture(const std::filesystem::path &file, int width, int height, int *outWidth,
+                            int *outHeight) override;
   TextureHandle CreateTexture(const Image &image) override;
   void ReleaseTexture(TextureHandle texture) override;
   TextBitmap RenderText(const std::filesystem::path &font, int pixelSize, std::string_view utf8,

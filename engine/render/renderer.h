@@ -3,15 +3,15 @@
 // for offscreen pictures; everything that draws (sprites, UI, particles, toasts) goes through it.
 #pragma once
 
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "engine/core/math.h"
-#include "engine/render/image.h"
 
 namespace engine {
 
@@ -31,8 +31,17 @@ struct Vertex {
   Vec2 uv;       // 0..1 across the texture
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                       LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 // A rasterised run of text: one texture in white, tinted when drawn.
 struct TextBitmap {
@@ -58,7 +67,13 @@ public:
   virtual Image ReadPixels(Rect area) = 0;
   // Redirects drawing into an offscreen picture of the given size until EndOffscreen.
   virtual void BeginOffscreen(int width, int height) = 0;
-  virtual Image EndOffscreen() = 0;
+  // Ends it, reading the picture into `picture`, whose buffer is reused when it is large enough.
+  virtual void EndOffscreenInto(Image &picture) = 0;
+  Image EndOffscreen() {
+    Image picture;
+    EndOffscreenInto(picture);
+    return picture;
+  }
 
   // Textures. Files are PNG or SVG; an SVG is rasterised once, to fit the size asked for keeping
   // its aspect (0 for a side leaves it free; 0 for both: its own size). Null on failure.

@@ -1,11 +1,13 @@
 #include "engine/render/sprite.h"
 
-#include <filesystem>
-#include <string>
-
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
+#include "engine/render/null_renderer.h"
+
+#include <filesystem>
+#include <string>
+#include <tuple>
 
 namespace engine {
 
@@ -56,12 +58,33 @@ SpritePtr SpriteLibrary::Load(std::string_view name, int width, int height) {
   }
   Sprite sprite;
   sprite.name = std::string(name);
-  sprite.texture = renderer_.LoadTexture(file, width, height, &sprite.width, &sprite.height);
-  if (!sprite.texture) {
-    Log::Error("Sprite '" + std::string(name) + "' could not be loaded from " + file.string());
-    return nullptr;
+  const auto natural = ReadImageFileSize(file);
+  if (!natural) { // no size to lay out with before rasterising: rasterise now
+    sprite.texture = renderer_.LoadTexture(file, width, height, &sprite.width, &sprite.height);
+    if (!sprite.texture) {
+      Log::Error("Sprite '" + std::string(name) + "' could not be loaded from " + file.string());
+      return nullptr;
+    }
+    return Share(std::move(sprite), life_);
   }
-  return Share(std::move(sprite), life_);
+  // The size the renderer will rasterise at, known now; the pixels only when first drawn.
+  std::tie(sprite.width, sprite.height) =
+      file.extension() == ".svg" ? RasterSize(*natural, width, height) : *natural;
+  const std::weak_ptr<Life> life = life_;
+  auto load = [life, file, width, height, name = sprite.name]() -> TextureHandle {
+    const auto alive = life.lock();
+    if (!alive || !alive->renderer) return {};
+    const TextureHandle texture =
+        alive->renderer->LoadTexture(file, width, height, nullptr, nullptr);
+    if (!texture) Log::Error("Sprite '" + name + "' could not be loaded from " + file.string());
+    return texture;
+  };
+  auto release = [life](TextureHandle texture) {
+    if (const auto alive = life.lock(); alive && alive->renderer)
+      alive->renderer->ReleaseTexture(texture);
+  };
+  sprite.pending = std::make_shared<PendingTexture>(std::move(load), std::move(release));
+  return std::make_shared<const Sprite>(std::move(sprite));
 }
 
 SpritePtr SpriteLibrary::Get(std::string_view name) { return GetSized(name, 0, 0); }

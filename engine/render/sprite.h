@@ -2,25 +2,59 @@
 // name under the content folder's "sprites/" (name.svg or name.png) and cached.
 #pragma once
 
+#include "engine/core/math.h"
+#include "engine/render/renderer.h"
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-#include "engine/core/math.h"
-#include "engine/render/renderer.h"
+#include <utility>
 
 namespace engine {
 
+// A picture from a file, rasterised the first time it is drawn, so that what templates hold but
+// never show costs neither time nor memory. Copies of a sprite share it; the texture goes back to
+// the renderer with the last of them.
+class PendingTexture {
+public:
+  using Load = std::function<TextureHandle()>;
+  using Release = std::function<void(TextureHandle)>;
+  PendingTexture(Load load, Release release)
+      : load_(std::move(load)), release_(std::move(release)) {}
+  ~PendingTexture() {
+    if (texture_) release_(texture_);
+  }
+  PendingTexture(const PendingTexture &) = delete;
+  PendingTexture &operator=(const PendingTexture &) = delete;
+
+  // Rasterises on the first call (synchronously, so a picture never depends on timing).
+  TextureHandle Get() const {
+    if (load_) texture_ = std::exchange(load_, nullptr)();
+    return texture_;
+  }
+
+private:
+  mutable Load load_;
+  mutable TextureHandle texture_;
+  Release release_;
+};
+
 struct Sprite {
   std::string name;
-  TextureHandle texture;
+  TextureHandle texture; // made at once (a picture in memory); file pictures wait in `pending`
+  std::shared_ptr<const PendingTexture> pending;
   int width = 0;  // pixels
   int height = 0; // pixels
   float pixelsPerUnit = 100;
   Vec2 pivot{0.5f, 0.5f}; // 0..1 from the bottom-left
   Rect uv{0, 0, 1, 1};    // the part of the texture, 0..1, origin top-left
   Vec2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
+  // What to draw with; a file picture is rasterised now if it has not been yet.
+  TextureHandle Texture() const { return pending ? pending->Get() : texture; }
+  // A file picture that could not be rasterised draws nothing (rather than a flat quad).
+  bool Unusable() const { return pending && !pending->Get(); }
 };
 // Textures live as long as the library that made them; a sprite kept after that draws nothing.
 using SpritePtr = std::shared_ptr<const Sprite>;

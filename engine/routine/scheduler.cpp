@@ -1,10 +1,12 @@
 #include "engine/routine/scheduler.h"
 
-#include <exception>
-#include <string>
-
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <utility>
 
 namespace engine {
 
@@ -59,26 +61,23 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineHandle RoutineScheduler::Start(Component *owner, Routine routine) {
   if (!routine) return {};
-  Entry entry{routine.Release(), owner, Ref<Component>(owner), nextId_++, false};
-  const RoutineHandle handle{entry.id};
-  entries_.push_back(std::move(entry));
-  ++iterating_;
-  Resume(entries_.back());
+  const RoutineHandle handle{nextId_++};
+  entries_.push_back(Entry{routine.Release(), owner, Ref<Component>(owner), handle.id, false});
+  const size_t index = entries_.size() - 1;
+  ++iterating_; // keeps the index valid through whatever the routine starts or stops
+  Resume(index);
+  const bool finished = !entries_[index].root;
   --iterating_;
-  // Resume may have started other routines and moved the vector; find ours again.
-  for (Entry &e : entries_)
-    if (e.id == handle.id) {
-      if (!e.root) return {};
-      break;
-    }
   Compact();
-  return handle;
+  return finished ? RoutineHandle{} : handle;
 }
 
-void RoutineScheduler::Resume(Entry &entry) {
-  const uint64_t id = entry.id;
-  Routine::Handle leaf = Leaf(entry.root);
-  leaf.promise().wait = WaitState{};
+void RoutineScheduler::Resume(size_t index) {
+  const uint64_t id = entries_[index].id;
+  Routine::Handle leaf = Leaf(entries_[index].root);
+  WaitState &wait = leaf.promise().wait;
+  wait.kind = WaitKind::None;
+  if (wait.predicate) wait.predicate = nullptr; // most waits have none: skip std::function's reset
   const bool previousFailed = currentFailed;
   running_.push_back(id);
   currentFailed = false;
@@ -86,12 +85,19 @@ void RoutineScheduler::Resume(Entry &entry) {
   const bool failed = currentFailed;
   currentFailed = previousFailed;
   running_.pop_back();
-  // The vector may have grown while the routine ran.
-  for (Entry &e : entries_) {
-    if (e.id != id) continue;
-    if (failed || e.stopRequested || e.root.done()) Kill(e);
-    return;
-  }
+  // The vector may have grown while the routine ran, but nothing was erased: the index holds.
+  Entry &e = entries_[index];
+  if (e.root && (failed || e.stopRequested || e.root.done())) Kill(e);
+}
+
+RoutineScheduler::Entry *RoutineScheduler::Find(uint64_t id) {
+  return const_cast<Entry *>(std::as_const(*this).Find(id));
+}
+
+const RoutineScheduler::Entry *RoutineScheduler::Find(uint64_t id) const {
+  const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                   [](const Entry &e, uint64_t key) { return e.id < key; });
+  return it != entries_.end() && it->id == id ? &*it : nullptr;
 }
 
 void RoutineScheduler::Kill(Entry &entry) {
@@ -111,11 +117,12 @@ bool RoutineScheduler::IsExecuting(uint64_t id) const {
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  for (Entry &e : entries_) {
-    if (e.id != handle.id || !e.root) continue;
-    if (IsExecuting(e.id)) e.stopRequested = true;
-    else Kill(e);
-  }
+  Entry *e = Find(handle.id);
+  if (!e || !e->root) return;
+  if (IsExecuting(e->id))
+    e->stopRequested = true;
+  else
+    Kill(*e);
   Compact();
 }
 
@@ -123,16 +130,17 @@ void RoutineScheduler::StopAllOf(const Component *owner) {
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry &e = entries_[i];
     if (e.ownerPtr != owner || !e.root) continue;
-    if (IsExecuting(e.id)) e.stopRequested = true;
-    else Kill(e);
+    if (IsExecuting(e.id))
+      e.stopRequested = true;
+    else
+      Kill(e);
   }
   Compact();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  for (const Entry &e : entries_)
-    if (e.id == handle.id) return e.root && !e.stopRequested;
-  return false;
+  const Entry *e = Find(handle.id);
+  return e && e->root && !e->stopRequested;
 }
 
 size_t RoutineScheduler::runningCount() const {
@@ -151,7 +159,7 @@ void RoutineScheduler::RunPhase(bool endOfFrame) {
       Kill(e);
       continue;
     }
-    if (Ready(Leaf(e.root).promise().wait, endOfFrame)) Resume(entries_[i]);
+    if (Ready(Leaf(e.root).promise().wait, endOfFrame)) Resume(i);
   }
   --iterating_;
   Compact();

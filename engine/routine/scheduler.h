@@ -1,10 +1,12 @@
-// Runs every live routine once per frame (and end-of-frame waits after rendering).
+// Runs every live routine once per frame (and end-of-frame waits after rendering). Entries stay
+// in start order, so ids ascend: a routine is found by binary search, and one resumed during a
+// pass is found again by its index (the list only grows until the pass ends).
 #pragma once
-
-#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -35,8 +37,10 @@ private:
     uint64_t id = 0;
     bool stopRequested = false;
   };
-  void Resume(Entry &entry);
+  void Resume(size_t index);
   void Kill(Entry &entry);
+  Entry *Find(uint64_t id);
+  const Entry *Find(uint64_t id) const;
   void Compact();
   void RunPhase(bool endOfFrame);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/float_to_int.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -69,7 +70,7 @@ float FlashLeg(Ease ease, float s) {
 }
 
 float FlashEase(Ease ease, float t, float flashes, float power) {
-  const int n = std::max(1, static_cast<int>(std::floor(flashes)));
+  const int n = std::max(1, SaturatingInt(std::floor(flashes)));
   const float end = n % 2 == 1 ? 1.0f : 0.0f;
   if (t <= 0) return 0;
   if (t >= 1) return end;
@@ -77,7 +78,7 @@ float FlashEase(Ease ease, float t, float flashes, float power) {
   // The height of a peak reached at time tau.
   const auto peak = [power](float tau) { return power >= 0 ? 1 - power * (1 - tau) : 1 + power * tau; };
   const float x = t * n;
-  const int leg = std::min(static_cast<int>(x), n - 1);
+  const int leg = std::min(SaturatingInt(x), n - 1);
   const float s = x - leg;
   const bool rising = leg % 2 == 0;
   // Where this leg starts and where it goes: rising legs climb from 0 to a peak, falling legs

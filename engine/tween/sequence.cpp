@@ -12,6 +12,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/core/float_to_int.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tween_slot.h"
 
@@ -85,7 +86,7 @@ bool TweenManager::SeekSequence(uint32_t index, double elapsed, bool silent) {
     loop = s.loops - 1;
     loopTime = length;
   } else {
-    loop = static_cast<int>(std::min(std::floor(elapsed / length), 1e9));
+    loop = SaturatingInt(std::min(std::floor(elapsed / length), 1e9));
     loopTime = elapsed - loop * length;
   }
   s.completedLoops = elapsed >= detail::TotalDuration(s) ? s.loops : loop;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/float_to_int.h"
 #include "engine/core/random.h"
 #include "engine/tween/tween_value.h"
 
@@ -80,7 +81,7 @@ float PunchWave(float u, int vibrato, float elasticity) {
   if (u <= 0 || u >= 1) return 0;
   const int halves = 2 * std::max(1, vibrato);
   const float x = u * static_cast<float>(halves);
-  const int half = std::min(static_cast<int>(x), halves - 1);
+  const int half = std::min(SaturatingInt(x), halves - 1);
   const float height = 1 - static_cast<float>(half) / static_cast<float>(halves);
   const float side = half % 2 == 0 ? 1 : -elasticity;
   return height * side * std::sin(kPi * (x - static_cast<float>(half)));

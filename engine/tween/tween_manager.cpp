@@ -1,4 +1,5 @@
 // Index: registration · pool · frame update · control · timeline of one tween
+#include "engine/core/float_to_int.h"
 #include "engine/tween/tween_manager.h"
 
 #include <algorithm>
@@ -308,7 +309,7 @@ void TweenManager::ApplyTweener(TweenSlot &s, double elapsed) {
   } else {
     const double loops = elapsed / s.duration;
     // Capped so an endless tween left running for days cannot overflow the count.
-    loop = static_cast<int>(std::min(std::floor(loops), 1e9));
+    loop = SaturatingInt(std::min(std::floor(loops), 1e9));
     progress = loops - loop;
   }
   s.completedLoops = elapsed >= total ? std::max(s.loops, 1) : loop;

@@ -1,13 +1,14 @@
 #include "engine/ui/canvas.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+
+#include <algorithm>
 
 namespace engine::ui {
 
@@ -110,8 +111,16 @@ void Canvas::UpdateLayout() {
   const Rect canvasRect = rt->RectIn(nullptr);
   for (Transform *child : transform()->children()) {
     auto write = [](RectTransform &r, const Rect *parentRect) { r.WriteImage(parentRect); };
-    RectTransform::ForEachBelow(*child, &canvasRect, write);
+    RectTransform::ForEachBelow<true>(*child, &canvasRect, write);
   }
+  laidOutAt_ = World::Current().structureVersion();
+  laidOutScreen_ = screenSize;
+  laidOutScale_ = ScaleFactorAsRoot();
+}
+
+bool Canvas::LayoutIsCurrent() const {
+  return laidOutAt_ == World::Current().structureVersion() && laidOutScreen_ == screenSize &&
+         laidOutScale_ == ScaleFactorAsRoot();
 }
 
 void Canvas::DrawScreen(DrawContext &context) {
@@ -144,7 +153,8 @@ void Canvas::SortingCanvases(std::vector<Canvas *> &out) {
 
 void Canvas::UpdateAllLayouts() {
   for (size_t i = 0; i < Enabled().size(); ++i)
-    if (Canvas *c = Enabled()[i].get(); c && c->isActiveAndEnabled() && c->isRootCanvas())
+    if (Canvas *c = Enabled()[i].get();
+        c && c->isActiveAndEnabled() && !c->LayoutIsCurrent() && c->isRootCanvas())
       c->UpdateLayout();
 }
 

@@ -18,6 +18,8 @@
 #include "engine/core/math.h"
 #include "engine/render/draw.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,12 +54,13 @@ public:
   int screenOrder() const override { return sortingOrder; }
   void DrawScreen(DrawContext &context) override;
 
-  // Re-derives the Transform images of this root canvas's whole tree (see rect_transform.h).
+  // Re-derives the Transform images of this root canvas's active tree (see rect_transform.h).
   void UpdateLayout();
 
   // The enabled canvases that sort themselves, in drawing order, into a reused buffer.
   static void SortingCanvases(std::vector<Canvas *> &out);
-  // Runs UpdateLayout on every enabled root canvas.
+  // Runs UpdateLayout on every enabled root canvas whose tree or screen changed since its last
+  // layout: setters lay out what they change at once, so a steady frame lays out nothing.
   static void UpdateAllLayouts();
 
 protected:
@@ -66,6 +69,12 @@ protected:
 
 private:
   void DriveRootRect();
+  bool LayoutIsCurrent() const;
+
+  // What the last layout saw: the world's structure version, the screen and the scale.
+  std::optional<uint64_t> laidOutAt_;
+  Vec2 laidOutScreen_{};
+  float laidOutScale_ = 0;
 
   DrawRegistration registration_;
 };

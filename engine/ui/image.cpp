@@ -37,7 +37,7 @@ void Image::Draw(UiDrawArgs &args) {
   const FillFan fan = type == ImageType::Filled
                           ? ComputeFill(fillMethod, fillOrigin, fillAmount, fillClockwise)
                           : ComputeFill(FillMethod::Horizontal, 0, 1, true);
-  if (fan.count < 3) return;
+  if (fan.count < 3 || (sprite && sprite->Unusable())) return;
   const Rect uv = sprite ? sprite->uv : Rect{0, 0, 1, 1};
   UiMesh &mesh = UiMesh::Scratch();
   mesh.Clear();
@@ -48,7 +48,7 @@ void Image::Draw(UiDrawArgs &args) {
                    {uv.x + p.x * uv.width, uv.y + (1 - p.y) * uv.height});
   }
   for (int i = 1; i + 1 < fan.count; ++i) mesh.AddTriangle(0, i, i + 1);
-  mesh.Submit(args.context, sprite ? sprite->texture : TextureHandle{}, args.matrix,
+  mesh.Submit(args.context, sprite ? sprite->Texture() : TextureHandle{}, args.matrix,
               DrawColor(args.alpha));
 }
 

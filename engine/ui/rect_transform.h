@@ -24,12 +24,12 @@
 // Local scale and rotation of the Transform apply to drawing and hit tests (punches, spins).
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/render/screen_bounds.h"
+
+#include <optional>
+#include <string>
 
 namespace engine::ui {
 
@@ -94,15 +94,18 @@ public:
   Vec3 ResolvedLocalPosition(const Rect *parentRect) const;
   void WriteImage(const Rect *parentRect);
   // Calls f(rectTransform, parentRect) for `t`'s rect transform and each one below it, parents
-  // first, each with its parent's rect (nullptr under an object without one).
-  template <class F> static void ForEachBelow(Transform &t, const Rect *parentRect, F &f) {
+  // first, each with its parent's rect (nullptr under an object without one). ActiveOnly skips
+  // inactive subtrees, whose images are written when they are enabled.
+  template <bool ActiveOnly = false, class F>
+  static void ForEachBelow(Transform &t, const Rect *parentRect, F &f) {
+    if (ActiveOnly && !t.gameObject()->activeInHierarchy()) return;
     RectTransform *rt = t.gameObject()->GetComponent<RectTransform>();
     Rect own;
     if (rt) {
       own = rt->RectIn(parentRect);
       f(*rt, parentRect);
     }
-    for (Transform *child : t.children()) ForEachBelow(*child, rt ? &own : nullptr, f);
+    for (Transform *child : t.children()) ForEachBelow<ActiveOnly>(*child, rt ? &own : nullptr, f);
   }
 
 protected:

@@ -134,8 +134,17 @@ void BookItemScript::PickUp() {
   if (!hand) return;
   hand->HandIn(initialPosition + offset, [self = engine::Ref<BookItemScript>(this)] {
     if (!self) return;
-    tween::Kill(self->transform());
     sticker::PlaySfx(&GameSoundSFX::ItemDropSound);
+    // The finger moved off before the hand arrived: the sticker is already on its way (and
+    // grown), so the hand goes to it rather than stopping it where the press was.
+    if (self->isDragging) {
+      if (HandDragManager *h = Hand())
+        h->FollowItemWithLerp(self->dragPoint_.x + self->offset.x,
+                              self->dragPoint_.y + self->offset.y,
+                              self->dragPoint_.z + self->offset.z, 0.1f);
+      return;
+    }
+    tween::Kill(self->transform());
     tween::Scale(self->transform(), Vec3{self->itemMaxScale.x, self->itemMaxScale.y, 1},
                  self->dropDuration)
         .SetDelay(0.1f)
@@ -153,7 +162,6 @@ void BookItemScript::CanDrag() {
 // ---- drag ---------------------------------------------------------------------------------------
 
 void BookItemScript::OnDrag(engine::Vec2 screen) {
-  lastPointer_ = screen;
   if (!pressed_ || AppConstants.isRotatingBookPage) return;
   AppConstants.canFlipBook = false;
   const engine::Camera *camera = engine::Camera::main();
@@ -172,9 +180,14 @@ void BookItemScript::OnDrag(engine::Vec2 screen) {
     checkIfDragged = true;
     isDragging = true;
   } else if (!isDragging) {
-    return; // before CanDrag: the hand is still gripping
+    // Before CanDrag: the hand is still gripping. The finger's point is not taken yet, so the
+    // next frame's drag (they come every frame while pressed) brings the sticker there even if
+    // the finger never moves again.
+    return;
   }
 
+  lastPointer_ = screen;
+  dragPoint_ = point;
   moveTween.Kill();
   moveTween = tween::Move(transform(), point, 0.1f).SetEase(Ease::Linear);
   if (HandDragManager *hand = Hand())

@@ -116,7 +116,8 @@ private:
 
   Book::HostListening listening_;
   bool pressed_ = false;     // this sticker took the current press
-  engine::Vec2 lastPointer_; // where the last drag was seen, to skip frames without movement
+  engine::Vec2 lastPointer_; // where the last drag was taken, to skip frames without movement
+  engine::Vec3 dragPoint_;   // the world point the sticker is moving to
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/book/hierarchy_draw_order.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -24,6 +25,11 @@ void Number(const engine::Transform &node, int &next, bool top) {
 void HierarchyDrawOrder::Refresh() {
   int next = 0;
   Number(*transform(), next, true);
+  numberedAt_ = engine::World::Current().structureVersion();
+}
+
+void HierarchyDrawOrder::LateUpdate() {
+  if (numberedAt_ != engine::World::Current().structureVersion()) Refresh();
 }
 
 } // namespace game::Book

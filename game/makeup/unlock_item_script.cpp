@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
 #include "game/makeup/makeup_level.h"
+#include "game/state/level_statics.h"
 #include "game/state/story_state.h"
 #include "game/story/game_manager.h"
 
@@ -23,6 +24,10 @@ engine::Tween FadeGroup(engine::ui::CanvasGroup *group, float alpha, float durat
 void SetShown(const engine::Ref<engine::Transform> &tr, bool shown) {
   if (tr) tr->gameObject()->SetActive(shown);
 }
+const ProcessReset kChestsShownReset{[] {
+  UnlockItemScript::shownEyeShades = UnlockItemScript::shownEyeLashes =
+      UnlockItemScript::shownEyeLens = false;
+}};
 } // namespace
 
 // ---- listening ----------------------------------------------------------------------------------

@@ -19,9 +19,8 @@ enum class RewardType : int { EyeLash = 0, EyeLens = 1, EyeShade = 2 };
 
 class UnlockItemScript : public engine::Behaviour<UnlockItemScript> {
 public:
-  // Once per run of the app, for each tool.
+  // Once per run of the app, for each tool (cleared by LevelStatics::ResetProcess).
   static inline bool shownEyeShades = false, shownEyeLashes = false, shownEyeLens = false;
-  static void ResetStatics() { shownEyeShades = shownEyeLashes = shownEyeLens = false; }
 
   // Scene-wired.
   engine::Ref<engine::ui::CanvasGroup> mainCanvasGroup, tapToContinueText, boxTr, boxBaseFront,

@@ -1,5 +1,6 @@
 #include "game/shell/splash_script.h"
 
+#include "engine/core/float_to_int.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -39,7 +40,7 @@ SplashProgress StepSplashProgress(float timer, float deltaSeconds, float duratio
   // A zero duration is a finished bar, not a division by zero.
   timer += duration > 0 ? deltaSeconds / duration : 1.0f;
   const float percent = std::trunc(timer * 100);
-  return {timer, static_cast<int>(std::clamp(percent, 0.0f, 100.0f))};
+  return {timer, std::clamp(engine::SaturatingInt(percent), 0, 100)};
 }
 
 // ---- first scene -------------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/io/json.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -25,16 +27,12 @@ std::optional<LockType> LockOf(const nlohmann::json &element) {
   return static_cast<LockType>(value);
 }
 
-std::optional<ParsedItemData> FromJson(const nlohmann::json &json, std::optional<int> expectedCount,
-                                       std::string *error) {
+std::optional<ParsedItemData> FromJson(const nlohmann::json &json, std::string *error) {
   if (!json.is_object()) return Fail(error, "the text is not a JSON object");
   ParsedItemData parsed;
   const auto items = json.find(kItems);
   if (items == json.end()) return parsed;
   if (!items->is_array()) return Fail(error, "\"bookItemData\" is not an array");
-  if (expectedCount && static_cast<int>(items->size()) != *expectedCount)
-    return Fail(error, "\"bookItemData\" has " + std::to_string(items->size()) +
-                           " entries, the book has " + std::to_string(*expectedCount));
   parsed.hasItems = true;
   parsed.catalogue.bookItemData.reserve(items->size());
   for (size_t i = 0; i < items->size(); ++i) {
@@ -54,18 +52,20 @@ std::string ItemDataToJson(const ItemDataSO &catalogue) {
   return nlohmann::json{{kItems, std::move(items)}}.dump();
 }
 
-std::optional<ParsedItemData> ParseItemData(std::string_view text, std::optional<int> expectedCount,
-                                            std::string *error) {
+std::optional<ParsedItemData> ParseItemData(std::string_view text, std::string *error) {
   std::string parseError;
   const auto json = engine::ParseJson(text, &parseError);
   if (!json) return Fail(error, parseError);
-  return FromJson(*json, expectedCount, error);
+  return FromJson(*json, error);
 }
 
 bool ApplyItemData(ItemDataSO &catalogue, std::string_view text, std::string *error) {
-  auto parsed = ParseItemData(text, catalogue.StickerCount(), error);
+  auto parsed = ParseItemData(text, error);
   if (!parsed) return false;
-  if (parsed->hasItems) catalogue.bookItemData = std::move(parsed->catalogue.bookItemData);
+  if (!parsed->hasItems) return true;
+  const auto &saved = parsed->catalogue.bookItemData;
+  const size_t both = std::min(saved.size(), catalogue.bookItemData.size());
+  std::copy_n(saved.begin(), both, catalogue.bookItemData.begin());
   return true;
 }
 
@@ -74,7 +74,7 @@ std::shared_ptr<ItemDataSO> LoadItemCatalogue(std::string_view resourcePath) {
   const auto json = engine::Assets::Current().LoadSettings(resourcePath);
   if (!json) return catalogue; // LoadSettings has said why
   std::string error;
-  auto parsed = FromJson(*json, std::nullopt, &error);
+  auto parsed = FromJson(*json, &error);
   if (!parsed) {
     engine::Log::Error("[ItemDataSO] Catalogue '" + std::string(resourcePath) +
                        "' is unusable: " + error);

@@ -30,19 +30,19 @@ struct ItemDataSO {
 std::string ItemDataToJson(const ItemDataSO &catalogue);
 
 // Reads a whole catalogue text. Nothing (with `error` saying why) for text that is not JSON, a
-// top level that is not an object, a "bookItemData" that is not an array of objects each with an
-// integer "lockType" of 0 to 2, or (when `expectedCount` is given) an array of another length.
-// A text without "bookItemData" is usable and changes nothing (hasItems false).
+// top level that is not an object, or a "bookItemData" that is not an array of objects each with
+// an integer "lockType" of 0 to 2. A text without "bookItemData" is usable and changes nothing
+// (hasItems false).
 struct ParsedItemData {
   ItemDataSO catalogue;
   bool hasItems = false; // the text had "bookItemData"; without it nothing is to be applied
 };
-std::optional<ParsedItemData> ParseItemData(std::string_view text,
-                                            std::optional<int> expectedCount = std::nullopt,
-                                            std::string *error = nullptr);
+std::optional<ParsedItemData> ParseItemData(std::string_view text, std::string *error = nullptr);
 
 // Applies a saved catalogue text over `catalogue` all at once or not at all: unusable text (see
-// ParseItemData, with the catalogue's own length expected) leaves it as it was and says why.
+// ParseItemData) leaves it as it was and says why. A saved list of another length than the book's
+// (a content update added or removed stickers) overwrites the entries both have, so the unlocks
+// of the stickers that still exist are kept; entries only the book has keep their authored lock.
 bool ApplyItemData(ItemDataSO &catalogue, std::string_view text, std::string *error = nullptr);
 
 // The authored catalogue at a settings resource path ("Books/Story/Level4"), through the App's

@@ -167,15 +167,19 @@ void PersistableData::ApplySavedCatalogue(BookShelf shelf, int index, ItemDataSO
       shelf == BookShelf::Story
           ? FilePath(manager ? manager->persisterName : kDefaultStoryPrefix, index)
           : FilePath(manager ? manager->persisterName_Battle : kDefaultBattlePrefix, index);
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return; // never saved: the authored catalogue stands
-
   // Read on the spot: the level may copy the template in this very frame. No save of this file
   // can be queued yet, because every save loads (and so builds) the template first.
   std::string error;
-  const auto text = engine::ReadFile(file, &error);
-  if (!text || !ApplyItemData(catalogue, *text, &error))
-    engine::Log::Error("Failed to load data from " + file.string() + ": " + error);
+  engine::ReadFailure failure = engine::ReadFailure::Missing;
+  const auto text = engine::ReadFile(file, &error, &failure);
+  if (!text && failure == engine::ReadFailure::Missing) return; // never saved: authored stands
+  if (text && ApplyItemData(catalogue, *text, &error)) return;
+  // The next save of this book would replace the file and every unlock in it.
+  std::string asideError;
+  const auto aside = engine::KeepAside(file, &asideError);
+  engine::Log::Error(
+      "Failed to load data from " + file.string() + ": " + error +
+      (aside ? "; kept as " + aside->string() : "; couldn't be kept aside: " + asideError));
 }
 
 std::optional<std::string> PersistableData::BookAddress(BookFile file) const {

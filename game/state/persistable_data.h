@@ -82,9 +82,10 @@ public:
   engine::Routine LoadAssetTemplate(std::string address,
                                     std::function<void(engine::GameObject *)> onLoaded);
 
-  // Overwrites `catalogue` from the book's data file, all or nothing: a missing file changes
-  // nothing; an unreadable or unusable one is logged and changes nothing. Uses Instance's
-  // prefixes, or the defaults before there is one.
+  // Overwrites `catalogue` from the book's data file, all or nothing (see ApplyItemData): a
+  // missing file changes nothing; an unreadable or unusable one is logged, changes nothing and is
+  // kept aside as "<file>.corrupt-N", so no save replaces it. Uses Instance's prefixes, or the
+  // defaults before there is one.
   static void ApplySavedCatalogue(BookShelf shelf, int index, ItemDataSO &catalogue);
 
 protected:

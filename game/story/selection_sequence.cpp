@@ -1,6 +1,7 @@
 #include "game/story/selection_sequence.h"
 
 #include "engine/core/log.h"
+#include "engine/io/json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,10 +51,11 @@ DollsSequence SelectionModelSequence::ParseDollSequence(std::string_view json,
   const size_t start = json.find_first_not_of(" \t\r\n\f\v");
   const std::string_view text = start == std::string_view::npos ? "" : json.substr(start);
   try {
-    nlohmann::json parsed = nlohmann::json::parse(text);
+    auto parsed = engine::ParseJson(text);
+    if (!parsed) throw std::invalid_argument("not JSON");
     // A bare array is the list itself.
-    if (!text.empty() && text.front() == '[') parsed = nlohmann::json{{"dollsSquence", parsed}};
-    return DollsSequence{IdList(parsed)};
+    if (!text.empty() && text.front() == '[') parsed = nlohmann::json{{"dollsSquence", *parsed}};
+    return DollsSequence{IdList(*parsed)};
   } catch (const std::exception &) {
     engine::Log::Warning("Failed to parse " + std::string(label) +
                          " DollsSequence. Using default.");

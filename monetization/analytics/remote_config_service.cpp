@@ -99,8 +99,11 @@ template <class T> std::optional<T> FromBoxed(const BoxedValue &boxed) {
         } else if constexpr (std::is_integral_v<T> && std::is_integral_v<V>) {
           return FromLong<T>(v);
         } else if constexpr (std::is_integral_v<T>) {
-          if (v != std::trunc(v)) return std::nullopt;
-          return FromDouble<double>(v) ? FromLong<T>(static_cast<std::int64_t>(v)) : std::nullopt;
+          // Range first: casting a double beyond 64 bits (1e300) is undefined behaviour. 2^63 is
+          // exact as a double; anything at or above it does not fit.
+          constexpr double kTwoTo63 = 9223372036854775808.0;
+          if (v != std::trunc(v) || !(v >= -kTwoTo63 && v < kTwoTo63)) return std::nullopt;
+          return FromLong<T>(static_cast<std::int64_t>(v));
         } else {
           return FromDouble<T>(static_cast<double>(v));
         }

@@ -2,13 +2,12 @@
 
 #include "engine/core/time.h"
 #include "engine/io/json.h"
+#include "engine/io/safe_file.h"
 #include "monetization/sim/sim_settings.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 namespace Monetization::Runtime::Sim {
 
@@ -26,11 +25,11 @@ std::string AsText(const nlohmann::json &value) {
 
 FetchResult ReadFile(const std::filesystem::path &file) {
   FetchResult result;
-  std::ifstream in(file);
-  if (file.empty() || !in) return result;
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto json = engine::ParseJson(text.str());
+  if (file.empty()) return result;
+  // Bounded and regular files only: a FIFO or an endless device fails the fetch, never hangs it.
+  const auto text = engine::ReadFile(file);
+  if (!text) return result;
+  const auto json = engine::ParseJson(*text);
   if (!json || !json->is_object()) return result;
   for (const auto &[key, value] : json->items()) result.values[key] = AsText(value);
   result.status = LastFetchStatus::Success;

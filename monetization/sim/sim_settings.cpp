@@ -1,9 +1,8 @@
 #include "monetization/sim/sim_settings.h"
 
 #include "engine/io/json.h"
+#include "engine/io/safe_file.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace Monetization::Runtime::Sim {
 
@@ -57,15 +56,15 @@ void SimSettings::Use(SimSettings settings) { Stored() = std::move(settings); }
 
 std::optional<SimSettings> SimSettings::Load(const std::filesystem::path &file,
                                              std::string *error) {
-  std::ifstream in(file);
-  if (!in) {
-    if (error) *error = "cannot read the settings file " + file.string();
+  // Bounded and regular files only: --settings naming a FIFO or a device must not hang the run.
+  std::string readError;
+  const auto text = engine::ReadFile(file, &readError);
+  if (!text) {
+    if (error) *error = "cannot read the settings file: " + readError;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   std::string parseError;
-  const auto json = engine::ParseJson(text.str(), &parseError);
+  const auto json = engine::ParseJson(*text, &parseError);
   if (!json || !json->is_object()) {
     if (error) *error = "settings file " + file.string() + " is not a JSON object " + parseError;
     return std::nullopt;

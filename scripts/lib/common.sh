@@ -7,6 +7,8 @@ build_packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmo
   libbenchmark-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   nlohmann-json3-dev libstb-dev libtweeny-dev fonts-dejavu-core)
 window_packages=(xvfb xauth imagemagick xdotool libgl1-mesa-dri)
+# clang and its runtime libraries (libFuzzer, the sanitizers) for tests/fuzz/run.sh.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 log() { printf '==> %s\n' "$*" >&2; }
 

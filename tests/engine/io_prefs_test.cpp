@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/io/prefs.h"
 #include "engine/io/safe_file.h"
 #include "engine/io/trace.h"
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -167,9 +170,13 @@ TEST_F(IoPrefs, AMalformedFileIsKeptAsideAndTheStoreStartsEmpty) {
       "[1, 2, 3]",              // not an object
       R"({"ints":[],"floats":{},"strings":{}})", // a section that is not an object
       R"({"strings":"blue"})",
+      // Nested 60,000 deep: printing it in the warning once crashed every launch.
+      nullptr,
   };
+  const std::string deep = std::string(60000, '[') + std::string(60000, ']');
   int n = 0;
-  for (const char *text : malformed) {
+  for (const char *entry : malformed) {
+    const std::string text = entry ? entry : deep;
     SCOPED_TRACE(text);
     Seed(text);
     engine::LogCapture log;
@@ -216,19 +223,60 @@ TEST_F(IoPrefs, ANonFiniteFloatIsRefusedBecauseTheFileCouldNotHoldIt) {
   EXPECT_EQ(log.Count("Volume"), 2);
 }
 
-TEST_F(IoPrefs, AFailingDiskIsLoggedOnceAndTheChangeIsRetried) {
-  const fs::path blocked = dir.path() / "blocked";
-  fs::create_directory(blocked); // a folder where the file should be
-  PrefsStore store(blocked);
+TEST_F(IoPrefs, AFailingDiskIsLoggedOnceAndRetriedAfterAGrowingPause) {
+  engine::Time::Reset();
+  PrefsStore store(file);
+  fs::create_directory(file); // a folder where the file should be, from now on
   engine::LogCapture log;
   store.SetInt("Level", 1);
-  for (int frame = 0; frame < 3; ++frame) store.SaveIfDirty();
-  EXPECT_EQ(log.Count("Preferences couldn't be saved"), 1);
-  EXPECT_TRUE(log.Contains(blocked.string()));
-
-  fs::remove(blocked);
+  EXPECT_FALSE(store.Save());
+  // The second failure doubles the pause; frames within it do not touch the disk.
+  engine::Time::Advance(PrefsStore::kFirstRetryDelay);
   store.SaveIfDirty();
-  EXPECT_EQ(json::parse(engine::ReadFile(blocked).value())["ints"]["Level"], 1);
+  fs::remove(file);
+  for (int frame = 0; frame < 3; ++frame) store.SaveIfDirty();
+  EXPECT_FALSE(fs::exists(file)) << "retried before the pause was over";
+  EXPECT_EQ(log.Count("Preferences couldn't be saved"), 1);
+  EXPECT_TRUE(log.Contains(file.string()));
+
+  engine::Time::Advance(2 * PrefsStore::kFirstRetryDelay);
+  store.SaveIfDirty();
+  EXPECT_EQ(OnDisk()["ints"]["Level"], 1);
+  EXPECT_EQ(log.Count("Preferences saved again"), 1);
+}
+
+TEST_F(IoPrefs, AFileThatCannotBeReadIsKeptAsideNotReplaced) {
+  // Running as root defeats permission tricks: a folder and a FIFO cannot be read either, and a
+  // FIFO used to hang the launch waiting for a writer.
+  for (const bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo ? "fifo" : "folder");
+    const fs::path aside = dir.path() / ("prefs.json.corrupt-" + std::to_string(fifo ? 2 : 1));
+    if (fifo)
+      ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    else
+      fs::create_directory(file);
+    engine::LogCapture log;
+    PrefsStore store(file);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+    EXPECT_EQ(log.Count("kept as " + aside.string()), 1);
+    store.SetInt("Level", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(OnDisk()["ints"]["Level"], 2);
+    fs::remove(file);
+  }
+}
+
+TEST_F(IoPrefs, AHundredThousandKeysSaveAndLoadInLinearTime) {
+  {
+    PrefsStore store(file);
+    for (int i = 0; i < 100000; ++i) store.SetInt("key" + std::to_string(i), i);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(store.Save());
+    // Quadratic inserts took about a minute here; linear ones take well under a second.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  }
+  PrefsStore again(file);
+  EXPECT_EQ(again.GetInt("key99999"), 99999);
 }
 
 TEST_F(IoPrefs, EverySetAndDeleteIsTraced) {

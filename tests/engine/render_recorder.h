@@ -2,11 +2,11 @@
 // frame produced, in order, without pixels. Installed as the current graphics while it lives.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/render/graphics.h"
 #include "engine/render/null_renderer.h"
+
+#include <memory>
+#include <vector>
 
 namespace testsupport {
 
@@ -24,17 +24,20 @@ public:
   void DrawTriangles(engine::TextureHandle texture, std::span<const engine::Vertex> vertices,
                      std::span<const int> indices) override {
     NullRenderer::DrawTriangles(texture, vertices, indices);
-    draws.push_back({texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()},
-                     clip(), offscreenDepth > 0});
+    draws.push_back({texture,
+                     {vertices.begin(), vertices.end()},
+                     {indices.begin(), indices.end()},
+                     clip(),
+                     offscreenDepth > 0});
   }
   void BeginOffscreen(int width, int height) override {
     ++offscreenDepth;
     offscreenSizes.emplace_back(width, height);
     NullRenderer::BeginOffscreen(width, height);
   }
-  engine::Image EndOffscreen() override {
+  void EndOffscreenInto(engine::Image &picture) override {
     --offscreenDepth;
-    return NullRenderer::EndOffscreen();
+    NullRenderer::EndOffscreenInto(picture);
   }
 
   std::vector<engine::Color> clears;

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
-
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/sprite.h"
 #include "support/test_app.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
 
 using engine::SpriteLibrary;
 
@@ -41,8 +40,10 @@ TEST_F(SpriteLibraryTest, FileSizesComeFromThePngHeaderOrTheSvgRoot) {
   };
   const Case cases[] = {
       {"a.png", "", std::pair{30, 20}},
-      {"b.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='64px' height=\"32\"/>", std::pair{64, 32}},
-      {"c.svg", "<?xml version='1.0'?>\n<svg viewBox='0 0 120.5 60' xmlns='http://www.w3.org/2000/svg'>",
+      {"b.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='64px' height=\"32\"/>",
+       std::pair{64, 32}},
+      {"c.svg",
+       "<?xml version='1.0'?>\n<svg viewBox='0 0 120.5 60' xmlns='http://www.w3.org/2000/svg'>",
        std::pair{121, 60}},
       {"d.svg", "<svg width='100%' height='100%' viewBox='-5 -5 10,20'>", std::pair{10, 20}},
       {"e.svg", "<svg stroke-width='3' viewBox='0 0 8 4' width='16'>", std::pair{8, 4}},
@@ -52,8 +53,10 @@ TEST_F(SpriteLibraryTest, FileSizesComeFromThePngHeaderOrTheSvgRoot) {
   std::filesystem::create_directories(Sprites());
   for (const Case &c : cases) {
     SCOPED_TRACE(c.file);
-    if (c.text.empty()) ASSERT_TRUE(engine::SavePng(engine::Image(30, 20), Sprites() / c.file));
-    else Write(Sprites() / c.file, c.text);
+    if (c.text.empty())
+      ASSERT_TRUE(engine::SavePng(engine::Image(30, 20), Sprites() / c.file));
+    else
+      Write(Sprites() / c.file, c.text);
     EXPECT_EQ(engine::ReadImageFileSize(Sprites() / c.file), c.size);
   }
 }
@@ -68,7 +71,7 @@ TEST_F(SpriteLibraryTest, SpritesAreFoundByNameCachedAndSizedWithoutABackend) {
   ASSERT_TRUE(hat);
   EXPECT_EQ(hat->width, 100);
   EXPECT_EQ(hat->height, 50);
-  EXPECT_TRUE(hat->texture);
+  EXPECT_TRUE(hat->Texture());
   EXPECT_EQ(library.Get("stickers/hat"), hat);
   EXPECT_EQ(library.Get("stickers/hat.svg")->width, 100);
 
@@ -82,6 +85,24 @@ TEST_F(SpriteLibraryTest, SpritesAreFoundByNameCachedAndSizedWithoutABackend) {
   EXPECT_FALSE(library.Get("stickers/missing"));
   EXPECT_FALSE(library.Get("stickers/missing"));
   EXPECT_EQ(log.Count("stickers/missing"), 1);
+}
+
+TEST_F(SpriteLibraryTest, AFilePictureIsRasterisedOnceWhenFirstDrawnAndSharedByItsCopies) {
+  Write(Sprites() / "stickers" / "hat.svg", "<svg width='100' height='50'/>");
+  engine::NullRenderer renderer;
+  engine::Graphics graphics(renderer);
+  {
+    const engine::SpritePtr hat = graphics.sprites().GetSized("stickers/hat", 40, 40);
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(std::pair(hat->width, hat->height), std::pair(40, 20)) << "sized before any pixel";
+    EXPECT_EQ(renderer.liveTextures(), 0u) << "nothing rasterised for a picture not yet drawn";
+    const auto copy = std::make_shared<engine::Sprite>(*hat); // as content re-pivots a sprite
+    const engine::TextureHandle texture = copy->Texture();
+    EXPECT_TRUE(texture);
+    EXPECT_EQ(hat->Texture(), texture);
+    EXPECT_EQ(graphics.sprites().GetSized("stickers/hat", 40, 40)->Texture(), texture);
+    EXPECT_EQ(renderer.liveTextures(), 1u) << "one picture, rasterised once";
+  }
 }
 
 TEST_F(SpriteLibraryTest, ASpriteFromAPictureGivesItsTextureBackWithItsLastReference) {

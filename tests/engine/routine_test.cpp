@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "support/test_app.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 using engine::GameObject;
 using engine::Routine;
@@ -45,6 +46,13 @@ public:
   Routine Throws() {
     co_await engine::WaitFrame();
     throw std::runtime_error("boom");
+  }
+  // A frame later: starts `count` routines (the scheduler's list grows mid-pass) and stops one.
+  Routine StartsAndStops(int count, const engine::RoutineHandle *victim) {
+    co_await engine::WaitFrame();
+    for (int i = 0; i < count; ++i) StartCoroutine(Forever());
+    StopCoroutine(*victim);
+    steps.push_back("spawned");
   }
   Routine StopsItself() {
     steps.push_back("before");
@@ -120,6 +128,29 @@ TEST_F(RoutineTest, StopByHandleAndFromInsideTheRoutineItself) {
   runner->StartCoroutine(runner->StopsItself());
   run.Frames(2);
   EXPECT_EQ(runner->steps, (Steps{"before"}));
+}
+
+TEST_F(RoutineTest, RoutinesStartedAndStoppedByAnotherMidFrameKeepEveryHandleRight) {
+  auto ticks = [&] { return std::count(runner->steps.begin(), runner->steps.end(), "tick"); };
+  auto &routines = run.world().routines();
+  const auto first = runner->StartCoroutine(runner->Forever());
+  engine::RoutineHandle victim;
+  const auto spawner = runner->StartCoroutine(runner->StartsAndStops(20, &victim));
+  victim = runner->StartCoroutine(runner->Forever());
+  EXPECT_EQ(ticks(), 2);
+  run.Frame();
+  // `first` ticks, the spawner starts twenty (each ticks at once) and stops the victim before
+  // its turn in the same pass.
+  EXPECT_EQ(ticks(), 2 + 1 + 20);
+  EXPECT_FALSE(routines.IsRunning(victim));
+  EXPECT_FALSE(routines.IsRunning(spawner)) << "it finished";
+  EXPECT_EQ(routines.runningCount(), 21u);
+  run.Frame(); // the ended ones are gone from the list now; handles still find their routines
+  EXPECT_EQ(ticks(), 2 + 1 + 20 + 21);
+  EXPECT_TRUE(routines.IsRunning(first));
+  runner->StopCoroutine(first);
+  EXPECT_FALSE(routines.IsRunning(first));
+  EXPECT_EQ(routines.runningCount(), 20u);
 }
 
 TEST_F(RoutineTest, AnExceptionStopsOnlyThatRoutineAndIsLogged) {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/time.h"
 #include "engine/driver/options.h"
 #include "engine/driver/script.h"
 #include "support/test_app.h"
+
+#include <gtest/gtest.h>
 
 TEST(ScriptTest, RejectsUnknownCommandsAndBadArgumentsWithTheirLineBeforeRunning) {
   struct Case {
@@ -13,8 +13,12 @@ TEST(ScriptTest, RejectsUnknownCommandsAndBadArgumentsWithTheirLineBeforeRunning
   const Case cases[] = {
       {"wait 1\n\n  jump 3\n", "script:3: unknown command 'jump'"},
       {"wait\n", "script:1: wait takes one argument: SECONDS"},
-      {"# comment\nwait soon\n", "script:2: wait needs a number of seconds, got 'soon'"},
-      {"wait -1\n", "script:1: wait needs a number of seconds, got '-1'"},
+      {"# comment\nwait soon\n", "script:2: wait needs SECONDS from 0 to 3600, got 'soon'"},
+      {"wait -1\n", "script:1: wait needs SECONDS from 0 to 3600, got '-1'"},
+      // "wait inf" used to hang the run.
+      {"wait inf\n", "script:1: wait needs SECONDS from 0 to 3600, got 'inf'"},
+      {"wait nan\n", "script:1: wait needs SECONDS from 0 to 3600, got 'nan'"},
+      {"wait 3601\n", "script:1: wait needs SECONDS from 0 to 3600, got '3601'"},
       {"quit now\n", "script:1: quit takes no argument"},
   };
   for (const Case &c : cases) {
@@ -37,16 +41,17 @@ TEST(ScriptTest, WaitStepsTheFixedClockAndQuitStopsTheRest) {
 
 TEST(DriverOptionsTest, ParsesTheDriverFlagsAndRejectsBadOnes) {
   std::string error;
-  auto ok = engine::ParseDriverOptions(
-      {"--headless", "--data-dir", "D", "--seed", "42", "--script", "S", "--trace", "T", "--scene",
-       "EngineTest"},
-      &error);
+  auto ok = engine::ParseDriverOptions({"--headless", "--data-dir", "D", "--seed", "42", "--script",
+                                        "S", "--trace", "T", "--scene", "EngineTest"},
+                                       &error);
   ASSERT_TRUE(ok) << error;
   EXPECT_TRUE(ok->headless);
-  EXPECT_EQ(ok->dataDir, "D");
+  // Relative paths are the caller's, fixed before the run starts.
+  const std::filesystem::path here = std::filesystem::current_path();
+  EXPECT_EQ(ok->dataDir, (here / "D").string());
   EXPECT_EQ(ok->seed, 42u);
-  EXPECT_EQ(ok->scriptPath, "S");
-  EXPECT_EQ(ok->tracePath, "T");
+  EXPECT_EQ(ok->scriptPath, (here / "S").string());
+  EXPECT_EQ(ok->tracePath, (here / "T").string());
   EXPECT_EQ(ok->startScene, "EngineTest");
 
   const std::vector<std::vector<std::string>> bad = {

@@ -1,13 +1,12 @@
 // Tweens and the objects they touch: targets that die, killing and completing by target,
 // callbacks that change the set of tweens mid-update, routines that wait for a tween, and the
 // per-frame cost.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "support/alloc_counter.h"
 #include "tween_fixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,12 +25,13 @@ struct Meter : public engine::Behaviour<Meter> {
   float level = 0;
   int writes = 0;
   Tween FillTo(float to, float duration) {
-    return tween::To(this, [this] { return level; },
-                     [this](float v) {
-                       level = v;
-                       ++writes;
-                     },
-                     to, duration);
+    return tween::To(
+        this, [this] { return level; },
+        [this](float v) {
+          level = v;
+          ++writes;
+        },
+        to, duration);
   }
 };
 
@@ -109,9 +109,9 @@ TEST_F(TweenLifetime, CallbacksCanMakeKillAndCompleteTweensDuringTheUpdate) {
   Tween self;
   int selfCompletions = 0;
   // Completes itself from its own first update: it ends once, at its end value.
-  self = tween::MoveY(t, 3, 1)
-             .OnUpdate([&] { self.Complete(); })
-             .OnComplete([&] { ++selfCompletions; });
+  self = tween::MoveY(t, 3, 1).OnUpdate([&] { self.Complete(); }).OnComplete([&] {
+    ++selfCompletions;
+  });
   // Chains a new tween from its end; the new one starts next frame.
   tween::MoveX(t, 1, 0.25f).SetEase(Ease::Linear).OnComplete([&] {
     log.push_back("chained");
@@ -167,19 +167,23 @@ TEST_F(TweenLifetime, ARoutineWaitsForATweenToCompleteOrBeKilled) {
   waiter->StartCoroutine(waiter->WaitFor(done));
   waiter->StartCoroutine(waiter->WaitFor(killed));
   waiter->StartCoroutine(waiter->WaitFor(seq));
-  Frames(2, 0.25); // `done` completes on frame 2
-  EXPECT_EQ(waiter->resumedOnFrame, std::vector<int64_t>{2});
+  // Routines resume before the tweens step, as in the App: `done` completes on frame 2, after
+  // that frame's routines ran, so its waiter resumes on frame 3.
+  Frames(2, 0.25);
+  EXPECT_TRUE(waiter->resumedOnFrame.empty());
   killed.Kill();
+  Frame(0.25); // the kill and the completion both end their waits now; `seq` completes now too
+  EXPECT_EQ(waiter->resumedOnFrame, (std::vector<int64_t>{3, 3}));
   Frame(0.25);
-  EXPECT_EQ(waiter->resumedOnFrame, (std::vector<int64_t>{2, 3, 3}));
+  EXPECT_EQ(waiter->resumedOnFrame, (std::vector<int64_t>{3, 3, 4}));
 }
 
 TEST_F(TweenLifetime, AWaitForATweenKeptAliveEndsWhenItCompletes) {
   auto *waiter = engine::GameObject::Create("waiter")->AddComponent<Waiter>();
   const Tween kept = tween::To([] { return 0.0f; }, [](float) {}, 1, 0.25f).SetAutoKill(false);
   waiter->StartCoroutine(waiter->WaitFor(kept));
-  Frame(0.25);
-  EXPECT_EQ(waiter->resumedOnFrame, std::vector<int64_t>{1});
+  Frames(2, 0.25); // completes on frame 1, after that frame's routines
+  EXPECT_EQ(waiter->resumedOnFrame, std::vector<int64_t>{2});
   EXPECT_TRUE(kept.IsActive());
 }
 

@@ -10,9 +10,6 @@ using game::UnlockItemScript;
 
 class RewardChestTest : public DollTest {
 protected:
-  RewardChestTest() { UnlockItemScript::ResetStatics(); }
-  ~RewardChestTest() override { UnlockItemScript::ResetStatics(); }
-
   // A chest screen whose first child is the panel; true when a dress-up completion shows it.
   bool ShownAfterDressUp(game::GamePlayStates_CurrentStory state, int levelNum) {
     game::StoryProgress.gameStates = state;

@@ -124,6 +124,7 @@ TEST(BookDataFile, IsTheCatalogueAsOneObjectOfLockTypesAndReadsBack) {
 }
 
 TEST(BookDataFile, AppliesWholeOrNotAtAll) {
+  const std::string deep = std::string(100, '[') + std::string(100, ']');
   struct Case {
     const char *text;
     bool usable;
@@ -148,10 +149,12 @@ TEST(BookDataFile, AppliesWholeOrNotAtAll) {
       {R"({"bookItemData":[{"lockType":"0"},{"lockType":0},{"lockType":0}]})", false, {2, 1, 0}},
       {R"({"bookItemData":[{"lockType":0},{},{"lockType":0}]})", false, {2, 1, 0}},
       {R"({"bookItemData":[0,0,0]})", false, {2, 1, 0}},
-      {R"({"bookItemData":[{"lockType":0},{"lockType":0}]})", false, {2, 1, 0}}, // too short
-      {R"({"bookItemData":[{"lockType":0},{"lockType":0},{"lockType":0},{"lockType":0}]})",
-       false,
-       {2, 1, 0}}, // too long
+      // A content update changed the book's length: the stickers both have keep their unlocks.
+      {R"({"bookItemData":[{"lockType":0},{"lockType":0}]})", true, {0, 0, 0}},
+      {R"({"bookItemData":[{"lockType":0},{"lockType":2},{"lockType":0},{"lockType":0}]})",
+       true,
+       {0, 2, 0}},
+      {deep.c_str(), false, {2, 1, 0}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
@@ -226,26 +229,58 @@ TEST(PersistableDataRun, AnUnlockOnLevelFourRewritesOnlyItsFileAndSurvivesAResta
   }
 }
 
-TEST(PersistableDataRun, AnUnusableFileLeavesTheAuthoredCatalogueAndSaysSo) {
-  const std::string wrongLength = R"({"bookItemData":[{"lockType":0}]})";
+TEST(PersistableDataRun, AnUnusableFileIsKeptAsideAndTheAuthoredCatalogueStands) {
   std::string badLock = R"({"bookItemData":[{"lockType":0})";
   for (int i = 1; i < 16; ++i) badLock += R"(,{"lockType":7})"; // level 5's book has 16 stickers
   badLock += "]}";
+  // Truncated, junk, empty, a bad lockType, the wrong shape; and a folder, which cannot be read
+  // (as root no permission makes a file unreadable).
   for (const std::string &text :
-       {std::string("{\"bookItemData\":[{\"lock"), badLock, wrongLength}) {
+       {std::string("{\"bookItemData\":[{\"lock"), std::string("\x01junk"), std::string(), badLock,
+        std::string("[1,2]"), std::string("<folder>")}) {
     SCOPED_TRACE(text);
     BookDataRun run;
     ASSERT_EQ(BookDataRun::Authored("Books/Story/Level5").size(), 16u);
     run.SavedState(5, true);
-    run.Seed(run.StoryFile(5), text);
+    const fs::path file = run.StoryFile(5), aside = file.string() + ".corrupt-1";
+    if (text == "<folder>")
+      fs::create_directories(file / "inside");
+    else
+      run.Seed(file, text);
     engine::LogCapture log;
     run.AcceptPolicy();
 
     EXPECT_EQ(Locks(run.BookCatalogue("Books/Story/Level5")),
               BookDataRun::Authored("Books/Story/Level5"));
-    EXPECT_EQ(log.Count("Failed to load data from " + run.StoryFile(5).string() + ": "), 1);
-    EXPECT_EQ(engine::ReadFile(run.StoryFile(5)), text) << "reading never rewrites the file";
+    EXPECT_EQ(log.Count("Failed to load data from " + file.string() + ": "), 1);
+    EXPECT_EQ(log.Count("kept as " + aside.string()), 1);
+    if (text != "<folder>") EXPECT_EQ(engine::ReadFile(aside), text);
+    // The next save writes a fresh file and leaves the kept one alone.
+    run.manager->WriteData(5);
+    run.Settle();
+    EXPECT_TRUE(fs::is_regular_file(file));
+    EXPECT_TRUE(fs::exists(aside));
   }
+}
+
+TEST(PersistableDataRun, AFileOfAnOlderBookLengthKeepsItsUnlocks) {
+  BookDataRun run;
+  run.SavedState(5, true);
+  std::vector<int> authored = BookDataRun::Authored("Books/Story/Level5");
+  const int sticker = static_cast<int>(
+      std::find_if(authored.begin(), authored.end(), [](int lock) { return lock != 0; }) -
+      authored.begin());
+  ASSERT_LT(sticker, static_cast<int>(authored.size()) - 1) << "needs a locked sticker not last";
+  // Saved by a version whose book had fewer stickers, with that sticker bought.
+  ItemDataSO older;
+  for (int i = 0; i <= sticker; ++i)
+    older.bookItemData.push_back({static_cast<LockType>(authored[static_cast<size_t>(i)])});
+  older.bookItemData.back().lockType = LockType::Free;
+  run.Seed(run.StoryFile(5), game::ItemDataToJson(older));
+  run.AcceptPolicy();
+
+  authored[static_cast<size_t>(sticker)] = 0;
+  EXPECT_EQ(Locks(run.BookCatalogue("Books/Story/Level5")), authored);
 }
 
 TEST(PersistableDataRun, ASaveKilledBeforeItsRenameLeavesTheOldFileReadable) {

@@ -7,6 +7,7 @@
 using Monetization::Runtime::FetchSource;
 using Monetization::Runtime::MonetizationInitializeOnLoad;
 using Monetization::Runtime::MonetizationPreferences;
+using Monetization::Runtime::MonetizationServices;
 using Monetization::Runtime::RemoteConfigManager;
 using Monetization::Runtime::RemoteValue;
 
@@ -70,6 +71,17 @@ TEST_F(RemoteConfig, GarbageFetchedValuesLeaveTheDefaults) {
   EXPECT_TRUE(RemoteConfigManager::Configuration().ShowInternetPopup);
   EXPECT_TRUE(log.Contains("[Firebase] 1st RemoteValue of key 'NextInterstitialDelay' failed!"));
   EXPECT_EQ(RemoteValue<int>{"Unknown"}.Value(), 0);
+}
+
+TEST_F(RemoteConfig, ANumberBeyondAnIntegersRangeIsNoIntegerAndNoFileHangsTheFetch) {
+  // Casting 1e300 to a 64-bit integer was undefined behaviour (garbage, or a UBSan stop).
+  Start(R"({"Huge": 1e300})");
+  MonetizationServices::Remote::AddOrUpdateValue("HugeDefault", 1e300);
+  app.Frames(3);
+  EXPECT_EQ(RemoteValue<std::int64_t>{"HugeDefault"}.Value(), 0);
+  EXPECT_EQ(RemoteValue<int>{"HugeDefault"}.Value(), 0);
+  EXPECT_TRUE(log.Contains("the default of key 'HugeDefault' is not a value of the asked type"));
+  EXPECT_EQ(RemoteValue<std::int64_t>{"Huge"}.Value(), 0);
 }
 
 TEST_F(RemoteConfig, AFailedFetchKeepsTheDefaultsAndTellsTheGameNothing) {

@@ -1,5 +1,5 @@
 // Counts the heap allocations made on the calling thread while armed, to check that per-frame
-// calls allocate nothing once warmed up. The counter lives in tests/support/alloc_counter.cpp,
+// calls allocate nothing once warmed up. The counter lives in tests/support/counting_new.cpp,
 // which replaces the global operator new in every test binary; no test file
 // may replace it too.
 //

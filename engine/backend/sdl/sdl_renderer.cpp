@@ -1,15 +1,15 @@
 #include "engine/backend/sdl/sdl_renderer.h"
 
+#include "engine/core/log.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <set>
-
-#include "engine/core/log.h"
+#include <utility>
 
 namespace engine {
 
@@ -58,6 +58,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer *renderer, int width, int height)
 
 SdlRenderer::~SdlRenderer() {
   for (auto &target : offscreen_) SDL_DestroyTexture(target.texture);
+  if (spare_.texture) SDL_DestroyTexture(spare_.texture);
   for (auto &[id, texture] : textures_) SDL_DestroyTexture(texture);
   for (auto &[key, font] : fonts_)
     if (font) TTF_CloseFont(font);
@@ -72,9 +73,7 @@ std::string SdlRenderer::name() const {
 }
 
 int SdlRenderer::width() const { return offscreen_.empty() ? width_ : offscreen_.back().width; }
-int SdlRenderer::height() const {
-  return offscreen_.empty() ? height_ : offscreen_.back().height;
-}
+int SdlRenderer::height() const { return offscreen_.empty() ? height_ : offscreen_.back().height; }
 
 // --- Drawing --------------------------------------------------------------------------------
 
@@ -147,7 +146,8 @@ bool SdlRenderer::DrawRectangle(SDL_Texture *texture, std::span<const Vertex> v,
   const SDL_FRect dest{centre.x - w / 2, centre.y - h / 2, w, h};
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  if (angle == 0 && !mirrored) SDL_RenderCopyF(renderer_, texture, &source, &dest);
+  if (angle == 0 && !mirrored)
+    SDL_RenderCopyF(renderer_, texture, &source, &dest);
   else
     SDL_RenderCopyExF(renderer_, texture, &source, &dest, angle, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -163,8 +163,8 @@ void SdlRenderer::DrawTriangles(TextureHandle handle, std::span<const Vertex> ve
     texture = it->second;
   }
   if (DrawRectangle(texture, vertices, indices)) return;
-  std::vector<SDL_Vertex> sdlVertices;
-  sdlVertices.reserve(vertices.size());
+  std::vector<SDL_Vertex> &sdlVertices = sdlVertices_;
+  sdlVertices.clear();
   for (const Vertex &v : vertices)
     sdlVertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
   if (texture) {
@@ -195,22 +195,36 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
 // --- Read-back and offscreen targets --------------------------------------------------------
 
 Image SdlRenderer::ReadPixels(Rect area) {
+  Image image;
+  ReadPixelsInto(area, image);
+  return image;
+}
+
+// Every byte is overwritten by the read-back, so a reused buffer is only resized, never filled.
+void SdlRenderer::ReadPixelsInto(Rect area, Image &image) {
   const int x0 = std::clamp(int(std::floor(area.x)), 0, width());
   const int y0 = std::clamp(int(std::floor(area.y)), 0, height());
   const int x1 = std::clamp(int(std::ceil(area.x + area.width)), x0, width());
   const int y1 = std::clamp(int(std::ceil(area.y + area.height)), y0, height());
-  Image image(x1 - x0, y1 - y0);
-  if (image.empty()) return image;
+  image.width = x1 - x0;
+  image.height = y1 - y0;
+  image.rgba.resize(size_t(image.width) * size_t(image.height) * 4);
+  if (image.empty()) return;
   const SDL_Rect rect{x0, y0, image.width, image.height};
   if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                           image.width * 4) != 0)
+                           image.width * 4) != 0) {
     LogOnce(std::string("Reading pixels back failed: ") + SDL_GetError());
-  return image;
+    std::fill(image.rgba.begin(), image.rgba.end(), uint8_t{0});
+  }
 }
 
 void SdlRenderer::BeginOffscreen(int width, int height) {
-  SDL_Texture *target = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET,
-                                          std::max(width, 1), std::max(height, 1));
+  SDL_Texture *target = nullptr;
+  if (spare_.texture && spare_.width == width && spare_.height == height)
+    target = std::exchange(spare_.texture, nullptr);
+  else
+    target = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET,
+                               std::max(width, 1), std::max(height, 1));
   if (!target) LogOnce(std::string("No offscreen target: ") + SDL_GetError());
   offscreen_.push_back({target, width, height, clip_});
   SDL_SetRenderTarget(renderer_, target);
@@ -218,17 +232,21 @@ void SdlRenderer::BeginOffscreen(int width, int height) {
   ApplyClip();
 }
 
-Image SdlRenderer::EndOffscreen() {
+void SdlRenderer::EndOffscreenInto(Image &picture) {
   assert(!offscreen_.empty() && "EndOffscreen without BeginOffscreen");
-  Image image = offscreen_.back().texture ? ReadPixels({0, 0, float(width()), float(height())})
-                                          : Image(width(), height());
+  if (offscreen_.back().texture)
+    ReadPixelsInto({0, 0, float(width()), float(height())}, picture);
+  else
+    picture = Image(width(), height());
   const Target ended = offscreen_.back();
   offscreen_.pop_back();
   SDL_SetRenderTarget(renderer_, offscreen_.empty() ? nullptr : offscreen_.back().texture);
-  if (ended.texture) SDL_DestroyTexture(ended.texture);
+  if (ended.texture) {
+    if (spare_.texture) SDL_DestroyTexture(spare_.texture);
+    spare_ = ended;
+  }
   clip_ = ended.outerClip;
   ApplyClip();
-  return image;
 }
 
 // --- Textures -------------------------------------------------------------------------------
@@ -280,9 +298,9 @@ TextureHandle SdlRenderer::LoadTexture(const std::filesystem::path &file, int wi
 
 TextureHandle SdlRenderer::CreateTexture(const Image &image) {
   if (image.empty()) return {};
-  SDL_Surface *view = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t *>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
-      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface *view =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t *>(image.rgba.data()), image.width,
+                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!view) return {};
   // The view borrows the image's pixels; the converted copy owns its own.
   SDL_Surface *copy = SDL_ConvertSurfaceFormat(view, kTextureFormat, 0);
@@ -315,7 +333,8 @@ SDL_Surface *SdlRenderer::RenderTextSurface(TTF_Font *font, std::string_view utf
   if (wrapWidth > 0 || text.find('\n') != std::string::npos) {
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
     // A wrap width of 0 breaks lines only at newlines.
-    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(std::max(wrapWidth, 0)));
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                          Uint32(std::max(wrapWidth, 0)));
   }
   return TTF_RenderUTF8_Blended(font, text.c_str(), white);
 }

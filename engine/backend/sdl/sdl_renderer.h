@@ -7,16 +7,17 @@
 // it rasterises triangles (200 sprites: 6 ms against 72 ms).
 #pragma once
 
+#include "engine/render/renderer.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/renderer.h"
-
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
@@ -44,9 +45,9 @@ public:
   // FrameRenderer::Screenshot for the play area's.
   Image ReadPixels(Rect area) override;
   void BeginOffscreen(int width, int height) override;
-  Image EndOffscreen() override;
-  TextureHandle LoadTexture(const std::filesystem::path &file, int width, int height,
-                            int *outWidth, int *outHeight) override;
+  void EndOffscreenInto(Image &picture) override;
+  TextureHandle LoadTexture(const std::filesystem::path &file, int width, int height, int *outWidth,
+                            int *outHeight) override;
   TextureHandle CreateTexture(const Image &image) override;
   void ReleaseTexture(TextureHandle texture) override;
   TextBitmap RenderText(const std::filesystem::path &font, int pixelSize, std::string_view utf8,
@@ -63,6 +64,7 @@ private:
     std::optional<Rect> outerClip; // restored when the target ends
   };
   TextureHandle Adopt(SDL_Surface *surface); // frees the surface
+  void ReadPixelsInto(Rect area, Image &image);
   bool DrawRectangle(SDL_Texture *texture, std::span<const Vertex> vertices,
                      std::span<const int> indices);
   TTF_Font *Font(const std::filesystem::path &file, int pixelSize);
@@ -74,8 +76,13 @@ private:
   int width_, height_;
   bool letterboxed_ = false;
   std::vector<Target> offscreen_;
+  // The last ended target, kept for the next one of its size: a screenshot a frame would
+  // otherwise create and destroy an 8 MB texture each time.
+  Target spare_{nullptr, 0, 0, std::nullopt};
   std::optional<Rect> clip_;
   std::unordered_map<uint32_t, SDL_Texture *> textures_;
+  std::vector<SDL_Vertex>
+      sdlVertices_; // DrawTriangles' conversion, reused so drawing never allocates
   uint32_t nextId_ = 1;
   std::map<std::pair<std::string, int>, TTF_Font *> fonts_;
   std::unordered_map<std::string, Vec2> measured_; // wrapped text sizes, which cost a render
