@@ -3,7 +3,6 @@
 #include "engine/io/json.h"
 #include "engine/io/safe_file.h"
 
-
 namespace Monetization::Runtime::Sim {
 
 namespace {
