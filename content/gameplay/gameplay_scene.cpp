@@ -27,6 +27,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/economy/ad_timer_indication_script.h"
 #include "game/state/game_prefs.h"
 #include "game/story/game_manager.h"
 
@@ -295,6 +296,21 @@ void AddBadgeTemplates(GameManager &gm, Transform *canvas) {
           ->gameObject();
 }
 
+// The idle countdown's badge under the top bar; the script switches itself off while the remote
+// StopIntAdOnIdle is set.
+void AddIdleCountdown(GameManager &gm, Transform *canvas) {
+  GameObject *holder = AddGroup("IdleAdCountdown", canvas);
+  GameObject *badge =
+      ui::CreateUiObject("AdTimerBadge", holder->transform(), AtTop({445, -230}, {170, 84}));
+  badge->AddComponent<ui::Image>()->SetColor({1, 1, 1, 0.92f});
+  auto *idle = holder->AddComponent<game::AdTimerIndicationScript>();
+  idle->timerObj = badge;
+  idle->countDownText = AddText(game::AdTimerIndicationScript::kTextName, badge->transform(),
+                                kStretch, "", 50, kInk, true);
+  holder->SetActive(false); // shown with the dress-up screen
+  gm.idleTimerObject = holder;
+}
+
 void AddUi(GameManager &gm) {
   GameObject *canvas = ui::CreateCanvas("GameplayCanvas");
   Transform *root = canvas->transform();
@@ -305,6 +321,7 @@ void AddUi(GameManager &gm) {
   gm.SwipeToTurnPageTutorial =
       AddTutorial(root, "SwipeToTurnPageTutorial", "Swipe to turn the page", -380);
   AddBadgeTemplates(gm, root);
+  AddIdleCountdown(gm, root);
 }
 
 void WireAddresses(GameManager &gm) {

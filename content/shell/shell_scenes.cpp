@@ -2,6 +2,7 @@
 #include "content/shell/shell_scenes.h"
 
 #include "content/books/book_table.h"
+#include "content/economy/ad_loading_cover.h"
 #include "content/economy/coin_objects.h"
 #include "content/shell/scene_link.h"
 #include "content/shell/shell_ui.h"
@@ -10,7 +11,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/economy/ads_timer_and_call_back.h"
 #include "game/economy/firebase_initialize.h"
+#include "game/economy/first_ad_launch_timer.h"
 #include "game/shell/boot_loaders.h"
 #include "game/shell/scene_names.h"
 #include "game/shell/splash_script.h"
@@ -62,6 +65,10 @@ void BuildBootScene() {
   books::CreatePersistableData();
   // The game's remote keys, registered by the runtime's start-up below before its fetch.
   game::FirebaseInitialize::Create();
+  // The game's interstitial pacing and the cover shown before an interstitial.
+  game::AdsTimerAndCallBack::Create();
+  game::FirstAdLaunchTimer::Create();
+  economy::CreateAdLoadingCover();
   // The monetization runtime starts once the first scene is up, and this is that scene.
   Monetization::Runtime::MonetizationInitializeOnLoad::OnGameInitialized();
 }

@@ -68,6 +68,7 @@ struct DollSpots {
 
 // The in-game interstitials the shared components request (each still under its StopAd flag);
 // an empty name requests none.
+// A host's own placement needs its StopAd flag in game/economy/interstitial_placements.cpp.
 struct InGameAds {
   std::string_view dressUp = Placements::InGameDressUp; // after a sticker is placed
   std::string_view makeUp = Placements::InGameMakeUp;   // after a makeup step

@@ -11,6 +11,7 @@
 #include "game/book/hands/hand_drag_manager.h"
 #include "game/book/sticker_drop.h"
 #include "game/book/sticker_helpers.h"
+#include "game/economy/interstitial_placements.h"
 #include "game/shell/game_haptics.h"
 #include "game/shell/sound_manager.h"
 #include "game/state/analytics_names.h"
@@ -300,8 +301,7 @@ void BookItemScript::PlaceItemToTheCharacter() {
   if (GamePrefs::Get(PrefKeys::TimerAdsTestPrefVal) == 0)
     Invoke("ShowTimerAdOnTest", 0.45f, [] {
       const std::string_view placement = Book::Adverts().dressUp;
-      if (!AppConstants.StopAdInGameDressUp && !placement.empty())
-        MonetizationServices::Ads::ShowInterstitial(placement);
+      if (!placement.empty()) ShowInterstitialUnlessStopped(placement);
     });
   BackOnPage();
   tween::Kill(transform());

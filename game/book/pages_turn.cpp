@@ -12,10 +12,10 @@
 #include "game/book/page_number.h"
 #include "game/book/pages.h"
 #include "game/book/rotate_book_page.h"
+#include "game/economy/interstitial_placements.h"
 #include "game/shell/sound_manager.h"
 #include "game/state/analytics_names.h"
 #include "game/state/app_constants.h"
-#include "monetization/facade/monetization_services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -231,8 +231,7 @@ void Pages::FinishTurn(const TurnSpawn &spawn, Quat startRotation) {
   }
   rotate = false;
   if (leftBasePage) leftBasePage->gameObject()->SetActive(true);
-  if (!AppConstants.StopAdOnPageFlip)
-    Monetization::Runtime::MonetizationServices::Ads::ShowInterstitial(Placements::OnPageFlip);
+  ShowInterstitialUnlessStopped(Placements::OnPageFlip);
   // A finger still down keeps swiping from where it is now.
   const engine::Vec2 pointer = engine::Input::pointerPosition();
   initialTouchPos = {pointer.x, pointer.y, 0};

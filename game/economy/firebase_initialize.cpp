@@ -1,8 +1,9 @@
 #include "game/economy/firebase_initialize.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
+#include "game/economy/ads_timer_and_call_back.h"
 #include "game/state/app_constants.h"
+#include "game/state/process_instance.h"
 #include "game/story/selection_sequence.h"
 #include "monetization/analytics/firebase_taichi_campaign.h"
 #include "monetization/analytics/remote_value.h"
@@ -77,6 +78,10 @@ void FirebaseInitialize::GetRemoteData() {
   for (const RemoteKey &key : Keys()) key.read(key.key);
   Monetization::Runtime::FirebaseTaichiCampaign::thresholds = {
       .TaichiMaxValue = AppConstants.TaichiMaxValue, .Taichi2AdCount = AppConstants.Taichi2AdCount};
+  if (AdsTimerAndCallBack *pacing = AdsTimerAndCallBack::Instance.get()) {
+    pacing->SetInterstitialDelayForAllGame();
+    pacing->ExtendInterstitialTimeForAll();
+  }
 }
 
 void FirebaseInitialize::Create() {
@@ -86,13 +91,6 @@ void FirebaseInitialize::Create() {
       {.registerDefaults = SetDefValue, .readRemoteData = GetRemoteData});
 }
 
-void FirebaseInitialize::Awake() {
-  if (Instance.get() && Instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  engine::World::Current().DontDestroyOnLoad(gameObject());
-}
+void FirebaseInitialize::Awake() { KeepFirstInstance(Instance, this); }
 
 } // namespace game

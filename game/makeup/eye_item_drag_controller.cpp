@@ -6,12 +6,12 @@
 #include "game/battle/battle_controller_link.h"
 #include "game/book/doll/model_script.h"
 #include "game/book/hands/hand_drag_manager.h"
+#include "game/economy/interstitial_placements.h"
 #include "game/makeup/makeup_level.h"
 #include "game/state/analytics_names.h"
 #include "game/state/game_prefs.h"
 #include "game/story/game_manager.h"
 #include "monetization/analytics/game_analytics.h"
-#include "monetization/facade/monetization_services.h"
 
 namespace game {
 
@@ -19,7 +19,6 @@ namespace {
 using engine::Ease;
 using engine::Vec3;
 using Monetization::Runtime::GameAnalytics;
-using Monetization::Runtime::MonetizationServices;
 namespace tween = engine::tween;
 namespace level = MakeUpLevel;
 
@@ -206,8 +205,7 @@ void EyeItemDragController::PlaceItemToTheCharacter() {
 }
 
 void EyeItemDragController::ShowTimerAdOnTest() {
-  if (!AppConstants.StopAdInGameMakeUp)
-    MonetizationServices::Ads::ShowInterstitial(Placements::InGameMakeUp);
+  ShowInterstitialUnlessStopped(Placements::InGameMakeUp);
 }
 
 void EyeItemDragController::PlaceBackToBook() {

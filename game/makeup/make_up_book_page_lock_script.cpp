@@ -94,7 +94,11 @@ void MakeUpBookPageLockScript::RewardPageUnlockBtn() {
             "[MakeUpBookPageLockScript] UnlockPageGranted aborted: object destroyed");
         RecordUnlock(category);
       },
-      eventName);
+      eventName,
+      // However the video ended, the button may be pressed again (a granted unlock removes it).
+      [self = engine::Ref<MakeUpBookPageLockScript>(this)](auto) {
+        if (MakeUpBookPageLockScript *lock = self.get()) lock->rewardedAdClicked = false;
+      });
 }
 
 void MakeUpBookPageLockScript::UnlockPageGranted() {

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
+#include "game/economy/interstitial_placements.h"
 #include "game/shell/sound_manager.h"
 #include "game/state/analytics_names.h"
 #include "game/state/app_constants.h"
@@ -158,8 +159,7 @@ void GameManager::SkipMakeUp(float delay) {
 }
 
 void GameManager::ClickDressUpNextBtn() {
-  if (!AppConstants.StopAdDressUpNextBtn)
-    MonetizationServices::Ads::ShowInterstitial(Placements::DressUpNextBtn);
+  ShowInterstitialUnlessStopped(Placements::DressUpNextBtn);
   PlayEffect(&GameSoundSFX::NextBtn);
 }
 
@@ -208,8 +208,7 @@ void GameManager::MakeUpTickButton() {
 
 void GameManager::ClickMakeUpNextBtn() {
   if (IsMakeUpToolBusy()) return;
-  if (!AppConstants.StopAdMakeUpNextBtn)
-    MonetizationServices::Ads::ShowInterstitial(Placements::MakeUpNextBtn);
+  ShowInterstitialUnlessStopped(Placements::MakeUpNextBtn);
   PlayEffect(&GameSoundSFX::NextBtn);
   GameAnalytics::NewDesignEvent(names::LevelEvent(levelNum, names::MakeUpNext));
   MonetizationServices::Analytics::SendEvent(

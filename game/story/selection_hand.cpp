@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
+#include "game/economy/interstitial_placements.h"
 #include "game/state/analytics_names.h"
 #include "game/state/app_constants.h"
 #include "game/story/selection_names.h"
@@ -60,8 +61,7 @@ void HandAnimationEventReceiver::OnAnimationEvent(std::string_view name) {
 
 void HandAnimationEventReceiver::OnAnimationComplete() {
   onAnimationComplete.Invoke();
-  if (!AppConstants.StopAdOnStickerPull)
-    MonetizationServices::Ads::ShowInterstitial(Placements::OnStickerPull);
+  ShowInterstitialUnlessStopped(Placements::OnStickerPull);
   namespace names = SelectionNames;
   MonetizationServices::Analytics::SendEvent(
       AnalyticsNames::GameDataProduction,

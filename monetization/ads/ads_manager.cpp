@@ -1,22 +1,235 @@
 #include "monetization/ads/ads_manager.h"
 
-#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/io/trace.h"
+#include "monetization/ads/network_ad_units.h"
+#include "monetization/analytics/analytics_manager.h"
+#include "monetization/analytics/remote_config_manager.h"
+#include "monetization/facade/monetization_preferences.h"
+#include "monetization/internet/internet_availability.h"
+#include "monetization/runtime/custom_dispatcher.h"
+#include "monetization/runtime/delayed_action_manager.h"
+#include "monetization/runtime/message.h"
+#include "monetization/runtime/mobile_toast.h"
 
-#include <string>
+#include <algorithm>
+#include <cstdio>
 
 namespace Monetization::Runtime {
 
 namespace {
-bool appOpenOnLoad = true;
+constexpr float kInitializeDelaySeconds = 2;
+
+bool appOpenOnLoad = false;
+std::vector<AdNetworkController> networks;
+// Counts the runs, so a network answering after a Dispose is not taken for a new one.
+int generation = 0;
+
+std::string OneDecimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+AdNetworkController Build(const char *name, Sim::AdNetworkSim &sdk, bool isMax,
+                          AdNetworkInfo info) {
+  return {.name = name,
+          .IsInitialized = false,
+          .adUnitInfo = std::move(info),
+          .interstitial = std::make_shared<NetworkInterstitialAdUnit>(sdk, isMax),
+          .rewarded = std::make_shared<NetworkRewardedAdUnit>(sdk, isMax),
+          .appOpen = std::make_shared<NetworkAppOpenAdUnit>(sdk, isMax)};
+}
+
+void StartNetwork(std::size_t index, Sim::AdNetworkSim &sdk, Tag tag) {
+  Message::Log(tag, "Initializing...");
+  sdk.Initialize([index, tag, run = generation](bool) {
+    ThreadDispatcher::Enqueue([index, tag, run] {
+      if (run != generation || index >= networks.size()) return;
+      Message::Log(tag, "Successfully Initialized");
+      AdNetworkController &network = networks[index];
+      network.IsInitialized = true;
+      const auto unitId = [&](AdFormat format) {
+        const auto unit = network.adUnitInfo.TryGetAdUnitInfo(format);
+        return unit ? unit->AdUnitId : std::string();
+      };
+      network.interstitial->Initialize(unitId(AdFormat::Interstitial));
+      network.rewarded->Initialize(unitId(AdFormat::Rewarded));
+      network.appOpen->Initialize(unitId(AdFormat::AppOpen));
+    });
+  });
+}
+
+template <class Ready> AdNetworkController *FirstNetwork(Ready ready) {
+  for (AdNetworkController &network : networks)
+    if (network.IsInitialized && ready(network)) return &network;
+  return nullptr;
+}
+} // namespace
+
+void RecordAd(AdFormat format, std::string_view placement, std::string_view result) {
+  engine::Trace::Record(
+      "ad", {{"format", AdFormatName(format)}, {"placement", placement}, {"result", result}});
+}
+
+void AdsManager::Initialize() {
+  if (IsInitialized) {
+    Message::LogWarning(Tag::SDK, "Ads already initialized.");
+    return;
+  }
+  IsInitialized = true;
+  DelayedActionManager::Add(InitializeNetworks, kInitializeDelaySeconds, "Initializing Ads");
+}
+
+void AdsManager::InitializeNetworks() {
+  if (!IsInitialized) return; // disposed while waiting
+  const AdUnitsConfiguration config = AdUnitsConfiguration::Load();
+  TestAds = config.TestAds;
+  networks.clear();
+  networks.push_back(Build("AppLovin", Sim::AdNetworkSim::AppLovin(), true, config.Applovin));
+  networks.push_back(Build("Admob", Sim::AdNetworkSim::Admob(), false, config.Admob));
+  flag = false;
+  ShowAppOpenOnLoad(config.ShowAppopenOnLoad);
+  StartNetwork(0, Sim::AdNetworkSim::AppLovin(), Tag::Applovin);
+  StartNetwork(1, Sim::AdNetworkSim::Admob(), Tag::Admob);
+  ExtendInterstitialTime();
+}
+
+void AdsManager::Dispose() {
+  IsInitialized = false;
+  networks.clear();
+  ++generation;
+}
+
+const std::vector<AdNetworkController> &AdsManager::Networks() { return networks; }
+
+bool AdsManager::HasInterstitialFixed() {
+  return FirstNetwork([](auto &n) { return n.interstitial->HasInterstitial(false); });
+}
+
+bool AdsManager::ReadyForNextInterstitial() {
+  return engine::Time::unscaledTime() > InterstitialTimer;
+}
+
+bool AdsManager::HasInterstitial() { return ReadyForNextInterstitial() && HasInterstitialFixed(); }
+
+bool AdsManager::ShowInterstitial(std::string_view placementName,
+                                  std::function<void()> onAdClosed) {
+  const bool ready = ReadyForNextInterstitial();
+  const double left = std::clamp(InterstitialTimer - engine::Time::unscaledTime(), 0.0, 1000.0);
+  Message::Log(Tag::SDK, std::string("ReadyForNextInterstitial : ") + (ready ? "True" : "False") +
+                             ", TimeLeft : " + OneDecimal(left));
+  if (!ready) {
+    RecordAd(AdFormat::Interstitial, placementName, "paced");
+    return false;
+  }
+  AdNetworkController *network =
+      FirstNetwork([](auto &n) { return n.interstitial->HasInterstitial(true); });
+  if (!network) {
+    RecordAd(AdFormat::Interstitial, placementName, "not_loaded");
+    return false;
+  }
+  if (!flag) {
+    flag = true;
+    const auto index = std::to_string(network - networks.data());
+    AnalyticsManager::SendEvent("Extras", {{"FirstInterstitialNetworkIndex", index}});
+  }
+  ExtendAppOpenTime();
+  RecordAd(AdFormat::Interstitial, placementName, "shown:" + network->name);
+  network->interstitial->ShowInterstitial(
+      placementName,
+      [placement = std::string(placementName), onAdClosed = std::move(onAdClosed)](bool shown) {
+        RecordAd(AdFormat::Interstitial, placement, shown ? "closed" : "not_shown");
+        if (onAdClosed) onAdClosed();
+        if (shown) ExtendInterstitialTime();
+      });
+  return true;
+}
+
+void AdsManager::ExtendInterstitialTime() {
+  InterstitialTimer =
+      engine::Time::unscaledTime() + RemoteConfigManager::Configuration().NextInterstitialDelay;
+  if (OnExtendInterstitialTime) OnExtendInterstitialTime();
+}
+
+bool AdsManager::HasRewardedAd() {
+  return FirstNetwork([](auto &n) { return n.rewarded->HasRewarded(false); });
+}
+
+void AdsManager::ShowRewarded(std::string_view placementName, std::function<void()> onRewarded,
+                              std::function<void(RewardedEnd)> onEnd) {
+  const auto refuse = [&](const char *toast, bool isLong, const char *result) {
+    MobileToast::Show(toast, isLong);
+    RecordAd(AdFormat::Rewarded, placementName, result);
+    if (onEnd) onEnd(RewardedEnd::NotShown);
+  };
+  if (!InternetAvailability::InternetAvailable()) {
+    refuse("Sorry, No Internet Connection!", true, "no_internet");
+    return;
+  }
+  AdNetworkController *network =
+      FirstNetwork([](auto &n) { return n.rewarded->HasRewarded(true); });
+  if (!network) {
+    refuse("Video Ad not Available!", false, "not_available");
+    return;
+  }
+  std::function<void()> reward = std::move(onRewarded);
+  if (RemoteConfigManager::Configuration().DelayInterstitialOnRewardedAd)
+    reward = [reward = std::move(reward)] {
+      if (reward) reward();
+      ExtendInterstitialTime();
+    };
+  ExtendAppOpenTime();
+  RecordAd(AdFormat::Rewarded, placementName, "shown:" + network->name);
+  network->rewarded->ShowRewarded(
+      placementName, std::move(reward),
+      [placement = std::string(placementName), onEnd = std::move(onEnd)](RewardedEnd end) {
+        RecordAd(AdFormat::Rewarded, placement, RewardedEndName(end));
+        if (onEnd) onEnd(end);
+      });
 }
 
 void AdsManager::ShowAppOpenOnLoad(bool value) {
+  if (value && (!MonetizationPreferences::HasUserConsent_UMP.Get() ||
+                MonetizationPreferences::SessionCount.Get() == 1))
+    return;
+  Message::Log(Tag::SDK, std::string("ShowAppOpenOnLoad : ") + (value ? "True" : "False"));
   appOpenOnLoad = value;
-  engine::Log::Message(std::string("[SDK] ShowAppOpenOnLoad : ") + (value ? "True" : "False"));
+  for (AdNetworkController &network : networks) network.appOpen->ShowAppopenOnLoad(value);
+}
+
+void AdsManager::ExtendAppOpenTime() { AppOpenTimer = engine::Time::time() + NextAppOpenDelay; }
+
+void AdsManager::ShowAppOpen() {
+  if (!MonetizationPreferences::HasUserConsent_UMP.Get()) {
+    Message::LogWarning(Tag::SDK, "Cannot show appopen ad because user consent is not received!");
+    return;
+  }
+  const double now = engine::Time::time();
+  const bool ready = now > AppOpenTimer;
+  char left[32];
+  std::snprintf(left, sizeof left, "%.2f",
+                std::clamp(AppOpenTimer - now, 0.0, static_cast<double>(NextAppOpenDelay)));
+  Message::Log(Tag::SDK,
+               std::string("AppOpen Left: ") + left + "s, isReady: " + (ready ? "True" : "False"));
+  if (!ready) return;
+  AdNetworkController *network = FirstNetwork([](auto &n) { return n.appOpen->HasAppOpen(true); });
+  if (!network) return;
+  network->appOpen->ShowAppOpen("on_app_pause");
+  ExtendAppOpenTime();
 }
 
 bool AdsManager::showAppOpenOnLoad() { return appOpenOnLoad; }
 
-void AdsManager::Reset() { appOpenOnLoad = true; }
+void AdsManager::Reset() {
+  Dispose();
+  appOpenOnLoad = false;
+  TestAds = flag = false;
+  InterstitialTimer = 0;
+  AppOpenTimer = 10;
+  OnExtendInterstitialTime = nullptr;
+  Sim::AdNetworkSim::AppLovin().Reset();
+  Sim::AdNetworkSim::Admob().Reset();
+}
 
 } // namespace Monetization::Runtime

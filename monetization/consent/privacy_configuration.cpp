@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/platform/browser.h"
+#include "monetization/ads/ads_manager.h"
 
 namespace Monetization::Runtime {
 
@@ -17,8 +18,8 @@ std::string StringField(const nlohmann::json &json, const char *field) {
 }
 
 void OpenLegalPage(const std::string &link, std::string_view which) {
-  // The app-open advert timer is pushed forward here once the ads manager has one, so that
-  // coming back from the browser shows no app-open advert.
+  // Coming back from the browser shows no app-open advert.
+  AdsManager::ExtendAppOpenTime();
   if (!engine::Browser::OpenUrl(link))
     engine::Log::Warning("[SDK] the " + std::string(which) + " page '" + link +
                          "' cannot be opened");

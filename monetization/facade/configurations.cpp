@@ -1,6 +1,7 @@
 #include "monetization/facade/configurations.h"
 
 #include "monetization/facade/settings_fields.h"
+#include "monetization/runtime/message.h"
 
 #include <climits>
 
@@ -64,6 +65,52 @@ AppMetricaConfiguration AppMetricaConfiguration::Load() {
     f.Read("SessionsAutoTracking", c.SessionsAutoTracking);
     f.Read("SessionTimeout", c.SessionTimeout, 0, INT_MAX);
   });
+}
+
+} // namespace Monetization::Runtime
+
+namespace Monetization::Runtime {
+
+namespace {
+AdNetworkInfo ReadNetwork(const nlohmann::json &config, const char *key) {
+  AdNetworkInfo info;
+  const auto it = config.find(key);
+  if (it == config.end() || !it->is_object()) return info;
+  SettingsFields(*it, AdUnitsConfiguration::kResourcePath).Read("AppKey", info.AppKey);
+  const auto units = it->find("AdUnitsInfo");
+  if (units == it->end() || !units->is_array()) return info;
+  for (const auto &unit : *units) {
+    const auto type = unit.is_object() ? unit.find("AdType") : unit.end();
+    const auto id = unit.is_object() ? unit.find("AdUnitId") : unit.end();
+    if (type == unit.end() || id == unit.end() || !type->is_number_integer() ||
+        type->get<int>() < 0 || type->get<int>() > static_cast<int>(AdFormat::CollapsibleBanner) ||
+        !id->is_string()) {
+      Message::LogWarning(Tag::SDK, std::string(AdUnitsConfiguration::kResourcePath) + ": a " +
+                                        key + " unit needs AdType 0 to 5 and a text AdUnitId");
+      continue;
+    }
+    info.AdUnitsInfo.push_back({static_cast<AdFormat>(type->get<int>()), id->get<std::string>()});
+  }
+  return info;
+}
+} // namespace
+
+std::optional<AdUnitInfo> AdNetworkInfo::TryGetAdUnitInfo(AdFormat type) const {
+  for (const AdUnitInfo &unit : AdUnitsInfo)
+    if (unit.AdType == type) return unit;
+  return std::nullopt;
+}
+
+AdUnitsConfiguration AdUnitsConfiguration::Load() {
+  AdUnitsConfiguration config;
+  const auto json = LoadSettingsObject(kResourcePath);
+  if (!json) return config;
+  SettingsFields fields(*json, kResourcePath);
+  fields.Read("ShowAppopenOnLoad", config.ShowAppopenOnLoad);
+  fields.Read("TestAds", config.TestAds);
+  config.Applovin = ReadNetwork(*json, "Applovin");
+  config.Admob = ReadNetwork(*json, "Admob");
+  return config;
 }
 
 } // namespace Monetization::Runtime

@@ -3,6 +3,9 @@
 // ids are build settings and default to empty.
 #pragma once
 
+#include "monetization/facade/ad_format.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +67,29 @@ struct AppMetricaConfiguration {
   bool SessionsAutoTracking = true;
   int SessionTimeout = 10; // seconds
   static AppMetricaConfiguration Load();
+};
+
+struct AdUnitInfo {
+  AdFormat AdType = AdFormat::Interstitial;
+  std::string AdUnitId;
+};
+
+// One advert network's app key and ad units.
+struct AdNetworkInfo {
+  std::string AppKey;
+  std::vector<AdUnitInfo> AdUnitsInfo;
+  // The first unit of `type`; nothing when the network has none.
+  std::optional<AdUnitInfo> TryGetAdUnitInfo(AdFormat type) const;
+};
+
+struct AdUnitsConfiguration {
+  static constexpr std::string_view kResourcePath = "Configurations/AdUnitsSettings";
+  bool ShowAppopenOnLoad = true;
+  bool TestAds = false;
+  AdNetworkInfo Applovin;
+  AdNetworkInfo Admob;
+  // A unit entry with an unknown format or no text id is logged and left out.
+  static AdUnitsConfiguration Load();
 };
 
 } // namespace Monetization::Runtime

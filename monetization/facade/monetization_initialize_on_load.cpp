@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/io/json.h"
 #include "engine/io/trace.h"
+#include "monetization/ads/ads_manager.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/analytics/firebase_analytics_network.h"
 #include "monetization/analytics/remote_config_manager.h"
@@ -13,6 +14,7 @@
 #include "monetization/consent/privacy_policy_panel.h"
 #include "monetization/facade/configurations.h"
 #include "monetization/facade/monetization_preferences.h"
+#include "monetization/facade/monetization_services.h"
 #include "monetization/facade/monetization_runner.h"
 #include "monetization/internet/internet_panel_manager.h"
 #include "monetization/runtime/custom_dispatcher.h"
@@ -92,6 +94,8 @@ void MonetizationInitializeOnLoad::Reset() {
   RemoteConfigManager::Dispose();
   FirebaseAnalyticsNetwork::DependenciesAvailable = false;
   InternetPanelManager::Reset();
+  AdsManager::Reset();
+  MonetizationServices::Ads::gamePacing = {};
 }
 
 // --- Remote configuration
@@ -143,6 +147,8 @@ void MonetizationInitializeOnLoad::OnComplete(const UMPResult &result) {
   Message::Log(Tag::UMP, std::string(UMPStatusName(result.Status)) + ": " + result.Message);
   if (!State().SDKsFlag) {
     AnalyticsManager::Initialize();
+    // Only now: no advert is asked for before the policy is accepted and consent answered.
+    AdsManager::Initialize();
     State().SDKsFlag = true;
   }
   if (result.Status == UMPStatus::ShowSuccess) ConsentManager::UpdateAllServices();

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_lifecycle.h"
+#include "monetization/ads/ads_manager.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/analytics/remote_config_manager.h"
 #include "monetization/consent/consent_manager.h"
@@ -80,11 +81,14 @@ void MonetizationRunner::Update() {
 
 void MonetizationRunner::OnApplicationPause(bool paused) {
   Message::Log(Tag::AppCycle, std::string("OnApplicationPause : ") + (paused ? "True" : "False"));
+  if (!paused) AdsManager::ShowAppOpen();
   Message::Log(Tag::Admob,
                std::string("AppStateChanged: ") + (paused ? "Background" : "Foreground"));
+  if (!paused) ThreadDispatcher::Enqueue(AdsManager::ShowAppOpen);
 }
 
 void MonetizationRunner::OnDestroy() {
+  AdsManager::Dispose();
   ConsentManager::Clear();
   AnalyticsManager::Clear();
   RemoteConfigManager::Dispose();

@@ -1,21 +1,21 @@
 #include "monetization/facade/monetization_services.h"
 
-#include "engine/io/trace.h"
+#include "monetization/ads/ads_manager.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/analytics/remote_config_manager.h"
 #include "monetization/facade/monetization_initialize_on_load.h"
+#include "monetization/runtime/delayed_action_manager.h"
 
 namespace Monetization::Runtime {
 
-namespace {
-
 using Ads = MonetizationServices::Ads;
 
-void RecordAd(AdFormat format, std::string_view placement, std::string_view result) {
-  engine::Trace::Record(
-      "ad", {{"format", AdFormatName(format)}, {"placement", placement}, {"result", result}});
-}
+namespace {
+constexpr float kShowInterstitialDelaySeconds = 0.5f;
 
+void HideLoadingScreen() {
+  if (Ads::gamePacing.hideLoadingScreen) Ads::gamePacing.hideLoadingScreen();
+}
 } // namespace
 
 std::string_view AdFormatName(AdFormat format) {
@@ -31,26 +31,34 @@ std::string_view AdFormatName(AdFormat format) {
 }
 
 void Ads::ShowInterstitial(std::string_view placementName, const std::function<void()> &) {
-  // No advert network yet: the gate finds nothing loaded, so nothing is shown.
-  if (!HasInterstitial()) {
+  if (gamePacing.readyForNextInterstitial && !gamePacing.readyForNextInterstitial()) {
     RecordAd(AdFormat::Interstitial, placementName, "not_ready");
     return;
   }
-  ShowInterstitialAd(placementName);
+  if (!AdsManager::HasInterstitialFixed()) {
+    RecordAd(AdFormat::Interstitial, placementName, "not_loaded");
+    return;
+  }
+  if (gamePacing.showLoadingScreen) gamePacing.showLoadingScreen();
+  DelayedActionManager::Add(
+      [placement = std::string(placementName)] { ShowInterstitialAd(placement); },
+      kShowInterstitialDelaySeconds, "ShowInterstitial");
 }
 
 void Ads::ShowInterstitialAd(std::string_view placementName) {
-  RecordAd(AdFormat::Interstitial, placementName, "not_ready");
+  // The cover is up: whatever the manager says, it goes again.
+  if (!AdsManager::ShowInterstitial(placementName, HideLoadingScreen)) HideLoadingScreen();
 }
 
-bool Ads::HasInterstitial() { return false; }
+bool Ads::HasInterstitial() { return AdsManager::HasInterstitial(); }
 
-void Ads::ExtendInterstitialTime() {}
+void Ads::ExtendInterstitialTime() { AdsManager::ExtendInterstitialTime(); }
 
-bool Ads::HasRewarded() { return false; }
+bool Ads::HasRewarded() { return AdsManager::HasRewardedAd(); }
 
-void Ads::ShowRewarded(const std::function<void()> &, std::string_view placementName) {
-  RecordAd(AdFormat::Rewarded, placementName, "not_available");
+void Ads::ShowRewarded(const std::function<void()> &onRewarded, std::string_view placementName,
+                       std::function<void(RewardedEnd)> onEnd) {
+  AdsManager::ShowRewarded(placementName, onRewarded, std::move(onEnd));
 }
 
 void Ads::ShowBanner() {

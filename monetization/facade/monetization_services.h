@@ -1,12 +1,13 @@
 // The one door from the game into the publisher's runtime: adverts, analytics events, remote
 // values and the runtime's start.
 //
-// Adverts are not served yet: every request is recorded in the trace ("ad" records with format,
-// placement and result) and answered "no interstitial ready" / "no rewarded video". Path events
-// go to AppMetrica; remote values are the fetched ones, else the registered defaults.
+// Adverts go to the ads manager, gated by the game's own pacing; every request and its outcome
+// is an "ad" record in the trace (format, placement, result). Path events go to AppMetrica;
+// remote values are the fetched ones, else the registered defaults.
 #pragma once
 
 #include "engine/event/event.h"
+#include "monetization/ads/ad_units.h"
 #include "monetization/facade/ad_format.h"
 
 #include <cstdint>
@@ -25,17 +26,29 @@ public:
     enum class BannerStatus { Show = 0, Hide = 1, Destroy = 2 };
     static inline engine::Event<BannerStatus> OnBannerVisible;
 
-    // Shown only when the pacing allows and an advert is loaded; the caller is never told.
-    // `onRewarded` is accepted and never called.
+    // What the game's side of interstitials provides: its pacing timer and the loading cover.
+    // Empty parts: always ready, no cover.
+    struct GamePacing {
+      std::function<bool()> readyForNextInterstitial;
+      std::function<void()> showLoadingScreen;
+      std::function<void()> hideLoadingScreen;
+    };
+    static inline GamePacing gamePacing;
+
+    // Shown only when the game's pacing allows and an advert is loaded: the loading cover goes
+    // up and the advert follows 0.5 s later; the cover goes when it closes or anything refuses.
+    // The caller is never told. `onRewarded` is accepted and never called.
     static void ShowInterstitial(std::string_view placementName,
                                  const std::function<void()> &onRewarded = {});
     static void ShowInterstitialAd(std::string_view placementName);
     static bool HasInterstitial();
     static void ExtendInterstitialTime();
     static bool HasRewarded();
-    // `onRewarded` runs only when the reward is earned.
+    // `onRewarded` runs only when the reward is earned; `onEnd` always, once, last (rewarded,
+    // closed early, or not shown at all), so a caller can clear its busy flags.
     static void ShowRewarded(const std::function<void()> &onRewarded,
-                             std::string_view placementName);
+                             std::string_view placementName,
+                             std::function<void(RewardedEnd)> onEnd = {});
     static void ShowBanner();
     static void HideBanner();
     static void ShowMrec();

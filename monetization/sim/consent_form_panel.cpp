@@ -6,7 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
+#include "monetization/sim/sim_widgets.h"
 
 #include <memory>
 
@@ -17,25 +17,6 @@ namespace ui = ::engine::ui;
 namespace {
 // Above the game's panels, the privacy panel included.
 constexpr int kSortingOrder = 3000;
-constexpr ui::RectDef kStretch{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}};
-
-void AddText(engine::Transform *parent, const char *name, ui::RectDef rect, const char *text,
-             int size) {
-  auto *label = ui::CreateUiObject(name, parent, rect)->AddComponent<ui::Text>();
-  label->text = text;
-  label->fontSize = size;
-  label->SetColor({0.15f, 0.15f, 0.2f, 1});
-  label->raycastTarget = false;
-}
-
-ui::Button *AddButton(engine::Transform *parent, const char *name, engine::Vec2 at,
-                      const char *label, engine::Color color) {
-  engine::GameObject *object =
-      ui::CreateUiObject(name, parent, {.anchoredPosition = at, .sizeDelta = {640, 150}});
-  object->AddComponent<ui::Image>()->SetColor(color);
-  AddText(object->transform(), "Label", kStretch, label, 52);
-  return object->AddComponent<ui::Button>();
-}
 } // namespace
 
 void ShowConsentFormPanel(std::function<void(bool consented)> answered) {

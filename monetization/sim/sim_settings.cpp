@@ -3,7 +3,6 @@
 #include "engine/io/json.h"
 #include "engine/io/safe_file.h"
 
-
 namespace Monetization::Runtime::Sim {
 
 namespace {
@@ -24,6 +23,29 @@ bool Take(const nlohmann::json &json, const char *key, T &field, std::string *er
     if (error) *error = std::string("settings: '") + key + "' has the wrong type";
     return false;
   }
+}
+bool TakeNetwork(const nlohmann::json &json, const char *key, AdNetworkBehaviour &network,
+                 std::string *error) {
+  const auto it = json.find(key);
+  if (it == json.end()) return true;
+  if (!it->is_object()) {
+    if (error) *error = std::string("settings: '") + key + "' is not an object";
+    return false;
+  }
+  if (!Take(*it, "FillRate", network.FillRate, error) ||
+      !Take(*it, "LoadSeconds", network.LoadSeconds, error) ||
+      !Take(*it, "ShowFails", network.ShowFails, error) ||
+      !Take(*it, "RewardSkipped", network.RewardSkipped, error) ||
+      !Take(*it, "Revenue", network.Revenue, error))
+    return false;
+  if (network.FillRate < 0 || network.FillRate > 1 || network.LoadSeconds < 0 ||
+      network.Revenue < 0) {
+    if (error)
+      *error = std::string("settings: '") + key +
+               "' needs FillRate 0 to 1, LoadSeconds and Revenue not below 0";
+    return false;
+  }
+  return true;
 }
 } // namespace
 
@@ -53,7 +75,9 @@ std::optional<SimSettings> SimSettings::Load(const std::filesystem::path &file,
       !Take(*json, "FirebaseAvailable", settings.FirebaseAvailable, error) ||
       !Take(*json, "RemoteConfigFile", remoteFile, error) || !Take(*json, "Age", age, error) ||
       !Take(*json, "AdvertisingId", settings.AdvertisingId, error) ||
-      !Take(*json, "SystemLanguage", settings.SystemLanguage, error))
+      !Take(*json, "SystemLanguage", settings.SystemLanguage, error) ||
+      !TakeNetwork(*json, "AppLovin", settings.AppLovin, error) ||
+      !TakeNetwork(*json, "Admob", settings.Admob, error))
     return std::nullopt;
   if (age == "Adult")
     settings.Age = PlayerAge::Adult;

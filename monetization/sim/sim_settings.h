@@ -1,7 +1,8 @@
 // How the simulated outside world behaves on this run: where the player is, what the consent
 // form does, whether Firebase is usable and where the remote values come from. Read from the
 // file the driver's --settings names; the defaults play offline: no consent form (outside the
-// European area), Firebase usable but every remote fetch failing, no advertising id read.
+// European area), Firebase usable but every remote fetch failing, no advertising id read, and
+// both advert networks filling every request a second after it is made.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +13,15 @@ namespace Monetization::Runtime::Sim {
 
 enum class PlayerAge { Unknown, Child, Adult };
 
+// How one simulated advert network answers: its fields under "AppLovin" or "Admob".
+struct AdNetworkBehaviour {
+  double FillRate = 1;        // share of loads that fill, spread evenly: 0.5 fills every other
+  double LoadSeconds = 1;     // real seconds from a load to its answer
+  bool ShowFails = false;     // every show fails at once
+  bool RewardSkipped = false; // a rewarded video plays to its end without paying
+  double Revenue = 0.002;     // USD per impression
+};
+
 struct SimSettings {
   bool EuropeanArea = false;              // the consent form is required and shown
   bool ConsentFormLoads = true;           // false: the form never loads (the consent timeout fires)
@@ -20,6 +30,8 @@ struct SimSettings {
   PlayerAge Age = PlayerAge::Unknown;     // the advertising id is read for an adult only
   std::string AdvertisingId;              // what the device would report
   std::string SystemLanguage = "English";
+  AdNetworkBehaviour AppLovin; // the preferred network
+  AdNetworkBehaviour Admob;    // the fallback
 
   // The run's settings (defaults until Use is called).
   static const SimSettings &Current();

@@ -139,6 +139,11 @@ TEST_F(ShellRun, AListenerJoiningAfterAcceptanceIsCalledAtOnceAndNotKept) {
 }
 
 TEST_F(ShellRun, TheSplashWaitsForAcceptanceThenFadesIntoTheFirstSceneOnce) {
+  // A returning player with consent: the app-open advert is armed until the splash starts.
+  Monetization::Runtime::MonetizationPreferences::SessionCount.Set(2);
+  Monetization::Runtime::MonetizationPreferences::HasUserConsent_UMP.Set(true);
+  Monetization::Runtime::AdsManager::ShowAppOpenOnLoad(true);
+  ASSERT_TRUE(Monetization::Runtime::AdsManager::showAppOpenOnLoad());
   LoadSplash();
   run.Frames(8 * 60);
   EXPECT_TRUE(loads.empty());

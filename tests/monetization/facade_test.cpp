@@ -34,17 +34,19 @@ TEST(PathEvent, NestsEveryStringButTheLastAsAKey) {
   EXPECT_FALSE(NestPath({}));
 }
 
-TEST(MonetizationFacade, RecordsEveryRequestAndAnswersNoAdvert) {
+TEST(MonetizationFacade, BeforeTheNetworksStartEveryRequestIsRecordedAndAnswersNoAdvert) {
   testsupport::TempDir dir;
   testsupport::TestApp run(testsupport::TraceConfig(dir.path()));
   Monetization::Runtime::AnalyticsManager::CreateNetworks();
   int rewards = 0, bannerShows = 0;
+  std::vector<Monetization::Runtime::RewardedEnd> ends;
   MonetizationServices::Ads::OnBannerVisible.Add(nullptr, [&](auto status) {
     bannerShows += status == MonetizationServices::Ads::BannerStatus::Show;
   });
 
   MonetizationServices::Ads::ShowInterstitial("DressUpNextBtn");
-  MonetizationServices::Ads::ShowRewarded([&] { ++rewards; }, "300Coins");
+  MonetizationServices::Ads::ShowRewarded([&] { ++rewards; }, "300Coins",
+                                          [&](auto end) { ends.push_back(end); });
   MonetizationServices::Ads::ShowBanner();
   MonetizationServices::Analytics::SendEvent("GameDataProduction", {"Levels", "Lvl_1", "Start"});
   GameAnalytics::NewDesignEvent("Lv1:DressUp:Next");
@@ -53,12 +55,15 @@ TEST(MonetizationFacade, RecordsEveryRequestAndAnswersNoAdvert) {
 
   EXPECT_FALSE(MonetizationServices::Ads::HasRewarded());
   EXPECT_EQ(rewards, 0) << "no video, so no reward";
+  EXPECT_EQ(ends, (std::vector{Monetization::Runtime::RewardedEnd::NotShown}))
+      << "the caller hears that nothing was shown";
   EXPECT_EQ(bannerShows, 1) << "the banner event is raised even with nothing loaded";
   const auto ads = testsupport::TraceRecords(testsupport::TracePath(dir.path()), "ad");
   ASSERT_EQ(ads.size(), 2u + 1u);
   EXPECT_EQ(ads[0]["placement"], "DressUpNextBtn");
-  EXPECT_EQ(ads[0]["result"], "not_ready");
+  EXPECT_EQ(ads[0]["result"], "not_loaded");
   EXPECT_EQ(ads[1]["format"], "Rewarded");
+  EXPECT_EQ(ads[1]["result"], "not_available");
   const auto events = testsupport::TraceRecords(testsupport::TracePath(dir.path()), "event");
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0]["json"], nlohmann::json::parse(R"({"Levels":{"Lvl_1":"Start"}})"));

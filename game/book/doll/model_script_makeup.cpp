@@ -3,12 +3,12 @@
 #include "engine/tween/tween.h"
 #include "game/book/book_host.h"
 #include "game/book/doll/model_script.h"
+#include "game/economy/interstitial_placements.h"
 #include "game/shell/fades.h"
 #include "game/shell/sound_manager.h"
 #include "game/state/analytics_names.h"
 #include "game/state/app_constants.h"
 #include "monetization/analytics/game_analytics.h"
-#include "monetization/facade/monetization_services.h"
 
 namespace game {
 
@@ -18,7 +18,6 @@ using L = DollLayer;
 using engine::Color;
 using engine::SpriteRenderer;
 using Monetization::Runtime::GameAnalytics;
-using Monetization::Runtime::MonetizationServices;
 namespace names = AnalyticsNames;
 
 // ---- fades and sounds ---------------------------------------------------------------------------
@@ -151,8 +150,7 @@ void ModelScript::MakeUpRemover(BookItemType lastMakeUpApplied) {
 
 void ModelScript::ShowInGameAd() {
   const std::string_view placement = Book::Adverts().makeUp;
-  if (!AppConstants.StopAdInGameMakeUp && !placement.empty())
-    MonetizationServices::Ads::ShowInterstitial(placement);
+  if (!placement.empty()) ShowInterstitialUnlessStopped(placement);
 }
 
 } // namespace game

@@ -13,7 +13,10 @@
 //   #> file NAME TEXT                         the data directory starts with the file NAME
 //                                             holding TEXT, the rest of the line (prefs.json)
 //   #> kept NAME                              the run leaves the file NAME in the data directory
-//   #> exit CODE                              the game's exit code (default 0)
+//   #> restart                                the game quits here and starts again on the same
+//                                             data directory with the script's next lines;
+//                                             the checks read every run's trace, in order
+//   #> exit CODE                              the game's exit code (default 0), of every run
 //   #> stderr TEXT                            the game's error output contains TEXT
 //   #> image FILE REFERENCE THRESHOLD FRACTION
 //        the screenshot FILE (written by the script, relative to the data directory) matches
@@ -89,6 +92,7 @@ struct Checks {
   std::vector<std::string> kept;
   int exitCode = 0;
   bool window = false;
+  std::vector<std::string> runs; // the script's lines of each run, split at "#> restart"
 };
 
 std::vector<std::string> Words(const std::string &text) {
@@ -157,8 +161,14 @@ bool ParseChecks(const fs::path &script, Checks &checks, std::string *error) {
     return false;
   }
   int lineNumber = 0;
+  checks.runs.emplace_back();
   for (std::string line; std::getline(in, line);) {
     ++lineNumber;
+    if (line == "#> restart") {
+      checks.runs.emplace_back();
+      continue;
+    }
+    checks.runs.back() += line + '\n';
     if (line.rfind("#>", 0) != 0) continue;
     std::istringstream words(line.substr(2));
     std::string verb;
@@ -255,14 +265,14 @@ std::vector<nlohmann::json> ReadTrace(const fs::path &file, std::vector<std::str
 }
 
 // Runs the game in `dir` with its error output in dir/stderr.txt; returns its exit code.
-int RunGame(const fs::path &game, const fs::path &script, const fs::path &dir, bool window,
-            const std::vector<std::string> &extraArgs) {
-  const std::string dataDir = dir.string(), trace = (dir / "trace.jsonl").string();
+int RunGame(const fs::path &game, const fs::path &script, const fs::path &tracePath,
+            const fs::path &dir, bool window, const std::vector<std::string> &extraArgs) {
+  const std::string dataDir = dir.string(), trace = tracePath.string();
   const std::string errors = (dir / "stderr.txt").string(), scriptPath = script.string();
   const pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) {
-    if (chdir(dataDir.c_str()) != 0 || !std::freopen(errors.c_str(), "w", stderr)) _exit(127);
+    if (chdir(dataDir.c_str()) != 0 || !std::freopen(errors.c_str(), "a", stderr)) _exit(127);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string exe = game.string();
@@ -403,16 +413,33 @@ int main(int argc, char **argv) {
       return 2;
     }
   }
-  const int code = RunGame(game, script, dir, checks.window, checks.args);
+  // One run, or one per part of a script with restarts: the last writes trace.jsonl.
+  std::vector<fs::path> traces;
+  for (std::size_t run = 0; run < checks.runs.size(); ++run) {
+    const bool last = run + 1 == checks.runs.size();
+    fs::path runScript = script;
+    if (checks.runs.size() > 1) {
+      runScript = dir / ("script_" + std::to_string(run + 1) + ".txt");
+      std::ofstream(runScript) << checks.runs[run];
+    }
+    traces.push_back(last ? dir / "trace.jsonl"
+                          : dir / ("trace_" + std::to_string(run + 1) + ".jsonl"));
+    const int code = RunGame(game, runScript, traces.back(), dir, checks.window, checks.args);
+    if (code != checks.exitCode)
+      problems.push_back("run " + std::to_string(run + 1) + " exited with " + std::to_string(code) +
+                         ", expected " + std::to_string(checks.exitCode));
+  }
   const std::string errors = ReadAll(dir / "stderr.txt");
-  if (code != checks.exitCode)
-    problems.push_back("the game exited with " + std::to_string(code) + ", expected " +
-                       std::to_string(checks.exitCode));
   for (const std::string &part : checks.stderrParts)
     if (errors.find(part) == std::string::npos)
       problems.push_back("the error output lacks \"" + part + "\"");
 
-  const std::vector<nlohmann::json> records = ReadTrace(dir / "trace.jsonl", problems);
+  std::vector<nlohmann::json> records;
+  for (const fs::path &trace : traces) {
+    auto run = ReadTrace(trace, problems);
+    records.insert(records.end(), std::make_move_iterator(run.begin()),
+                   std::make_move_iterator(run.end()));
+  }
   size_t next = 0;
   for (const Pattern &expect : checks.expects) {
     size_t at = next;
