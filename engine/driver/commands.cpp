@@ -249,7 +249,7 @@ void RegisterDriverCommands(ScriptRunner &runner, DriverHooks hooks) {
           return std::nullopt;
         },
         [pause](const ScriptCommand &, App &app) -> Problem {
-          AppLifecycle::SetPaused(pause);
+          AppLifecycle::GoToBackground(pause);
           app.Step();
           return std::nullopt;
         });

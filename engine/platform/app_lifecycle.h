@@ -16,6 +16,25 @@ public:
     paused_ = paused;
     pauseChanged.Raise(paused);
   }
+  // true when the app's window takes the player's input again, false when it loses it (a phone
+  // loses focus before it pauses and regains it after it resumes).
+  static inline Event<bool> focusChanged;
+  static bool focused() { return focused_; }
+  static void SetFocused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    focusChanged.Raise(focused);
+  }
+  // To the background and back, in a phone's order.
+  static void GoToBackground(bool background) {
+    if (background) {
+      SetFocused(false);
+      SetPaused(true);
+    } else {
+      SetPaused(false);
+      SetFocused(true);
+    }
+  }
 
   // Reachability: on by default; the driver's "network on|off" and a key in the window flip it.
   static bool networkReachable() { return reachable_; }
@@ -23,11 +42,13 @@ public:
 
   static void Reset() {
     paused_ = false;
+    focused_ = true;
     reachable_ = true;
   }
 
 private:
   static inline bool paused_ = false;
+  static inline bool focused_ = true;
   static inline bool reachable_ = true;
 };
 

@@ -59,10 +59,12 @@ void MonetizationRunner::CreateInternetPanel() {
 
 void MonetizationRunner::OnEnable() {
   engine::AppLifecycle::pauseChanged.Add(this, &MonetizationRunner::OnApplicationPause);
+  engine::AppLifecycle::focusChanged.Add(this, &MonetizationRunner::OnApplicationFocus);
 }
 
 void MonetizationRunner::OnDisable() {
   engine::AppLifecycle::pauseChanged.Remove(this, &MonetizationRunner::OnApplicationPause);
+  engine::AppLifecycle::focusChanged.Remove(this, &MonetizationRunner::OnApplicationFocus);
 }
 
 void MonetizationRunner::Update() {
@@ -85,6 +87,10 @@ void MonetizationRunner::OnApplicationPause(bool paused) {
   Message::Log(Tag::Admob,
                std::string("AppStateChanged: ") + (paused ? "Background" : "Foreground"));
   if (!paused) ThreadDispatcher::Enqueue(AdsManager::ShowAppOpen);
+}
+
+void MonetizationRunner::OnApplicationFocus(bool focused) {
+  Message::Log(Tag::AppCycle, std::string("OnApplicationFocus : ") + (focused ? "True" : "False"));
 }
 
 void MonetizationRunner::OnDestroy() {

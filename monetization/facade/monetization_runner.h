@@ -34,6 +34,7 @@ protected:
 
 private:
   void OnApplicationPause(bool paused);
+  void OnApplicationFocus(bool focused);
   void CreateInternetPanel();
 
   std::optional<InternetPanelManager> internetPanel_;

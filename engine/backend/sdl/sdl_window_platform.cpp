@@ -107,10 +107,10 @@ void SdlWindowPlatform::PollInput() {
       case SDL_WINDOWEVENT_FOCUS_LOST:
         // A finger cannot stay on a screen the player left.
         LiftFinger();
-        AppLifecycle::SetPaused(true);
+        AppLifecycle::GoToBackground(true);
         break;
       case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_FOCUS_GAINED: AppLifecycle::SetPaused(false); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: AppLifecycle::GoToBackground(false); break;
       case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
       default: break;
       }
