@@ -14,9 +14,9 @@
 #include "game/book/doll/model_script.h"
 #include "game/book/doll/worn_items.h"
 #include "game/economy/coins_manager.h"
+#include "game/state/hub_events.h"
 #include "game/state/item_data.h"
-#include "game/story/hub_events.h"
-#include "game/story/level_links.h"
+#include "game/state/level_links.h"
 
 #include <memory>
 #include <string_view>

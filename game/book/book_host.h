@@ -29,8 +29,8 @@
 #include "game/state/analytics_names.h"
 #include "game/state/book_item_type.h"
 #include "game/state/current_data_script.h"
+#include "game/state/hub_events.h"
 #include "game/state/item_data.h"
-#include "game/story/hub_events.h"
 
 #include <memory>
 #include <string>

@@ -12,7 +12,7 @@
 #include "game/book/book_links.h"
 #include "game/shell/sound_manager.h"
 #include "game/state/app_constants.h"
-#include "game/story/level_links.h"
+#include "game/state/level_links.h"
 
 #include <cmath>
 #include <string>

@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "game/diary/story_container.h"
-#include "game/story/level_links.h"
+#include "game/state/level_links.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/economy/coin_wallet.h"
 #include "game/economy/inside_circle.h"
-#include "game/story/hub_events.h"
+#include "game/state/hub_events.h"
 
 #include <cmath>
 #include <string>

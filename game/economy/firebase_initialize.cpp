@@ -4,7 +4,7 @@
 #include "game/economy/ads_timer_and_call_back.h"
 #include "game/state/app_constants.h"
 #include "game/state/process_instance.h"
-#include "game/story/selection_sequence.h"
+#include "game/state/selection_sequence.h"
 #include "monetization/analytics/firebase_taichi_campaign.h"
 #include "monetization/analytics/remote_value.h"
 #include "monetization/facade/monetization_initialize_on_load.h"

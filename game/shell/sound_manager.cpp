@@ -7,8 +7,8 @@
 #include "engine/tween/tween.h"
 #include "game/shell/fades.h"
 #include "game/shell/scene_names.h"
-#include "game/shell/settings_events.h"
 #include "game/state/app_constants.h"
+#include "game/state/settings_events.h"
 
 #include <string>
 

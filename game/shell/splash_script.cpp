@@ -11,8 +11,8 @@
 #include "game/shell/fade_scene_loader.h"
 #include "game/shell/scene_names.h"
 #include "game/state/game_prefs.h"
+#include "game/state/level_links.h"
 #include "game/state/story_progress.h"
-#include "game/story/level_links.h"
 #include "monetization/ads/ads_manager.h"
 #include "monetization/consent/privacy_policy_panel.h"
 

@@ -21,10 +21,10 @@
 #include "game/book/book_host.h"
 #include "game/state/book_item_type.h"
 #include "game/state/doll_records.h"
+#include "game/state/hub_events.h"
 #include "game/state/item_data.h"
+#include "game/state/level_links.h"
 #include "game/state/story_progress.h"
-#include "game/story/hub_events.h"
-#include "game/story/level_links.h"
 
 #include <map>
 #include <string>

@@ -13,8 +13,8 @@
 #include "engine/physics2d/contact_handlers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_event.h"
+#include "game/state/selection_sequence.h"
 #include "game/story/selection_hand.h"
-#include "game/story/selection_sequence.h"
 
 namespace game {
 

@@ -13,10 +13,10 @@
 #include "engine/core/math.h"
 #include "engine/event/event.h"
 #include "game/state/doll_records.h"
-#include "game/story/level_links.h"
+#include "game/state/level_links.h"
+#include "game/state/selection_sequence.h"
 #include "game/story/selection_card.h"
 #include "game/story/selection_hand.h"
-#include "game/story/selection_sequence.h"
 
 #include <string_view>
 #include <vector>

@@ -3,7 +3,7 @@
 // its type or as the type's default.
 #include "engine/io/json.h"
 #include "fuzz_support.h"
-#include "game/story/selection_sequence.h"
+#include "game/state/selection_sequence.h"
 #include "monetization/analytics/remote_configuration.h"
 #include "monetization/facade/monetization_services.h"
 
@@ -51,9 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // As fetched text (what the remote file gives), and as a default of its own JSON type.
   ReadEveryType(std::string(text));
   if (const auto value = engine::ParseJson(text)) {
-    if (value->is_boolean()) ReadEveryType(value->get<bool>());
-    else if (value->is_number_integer()) ReadEveryType(value->get<std::int64_t>());
-    else if (value->is_number()) ReadEveryType(value->get<double>());
+    if (value->is_boolean())
+      ReadEveryType(value->get<bool>());
+    else if (value->is_number_integer())
+      ReadEveryType(value->get<std::int64_t>());
+    else if (value->is_number())
+      ReadEveryType(value->get<double>());
   }
   return 0;
 }

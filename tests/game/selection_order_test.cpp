@@ -1,6 +1,6 @@
 // The card order: reading the remote text, sorting the dolls by it, and what the screen offers
 // when the order is unusable.
-#include "game/story/selection_sequence.h"
+#include "game/state/selection_sequence.h"
 #include "selection_fixture.h"
 
 #include <optional>

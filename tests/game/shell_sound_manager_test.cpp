@@ -2,9 +2,9 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "game/shell/scene_names.h"
-#include "game/shell/settings_events.h"
 #include "game/shell/sound_manager.h"
 #include "game/state/app_constants.h"
+#include "game/state/settings_events.h"
 #include "support/trace_lines.h"
 
 #include <functional>

@@ -19,7 +19,7 @@
 #include "game/book/doll/saved_look.h"
 #include "game/state/book_item_type.h"
 #include "game/state/doll_records.h"
-#include "game/story/level_links.h"
+#include "game/state/level_links.h"
 
 #include <optional>
 #include <stack>

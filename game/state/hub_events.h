@@ -11,8 +11,8 @@
 
 #include "engine/event/event.h"
 #include "engine/render/sprite.h"
-#include "game/shell/settings_events.h"
 #include "game/state/book_item_type.h"
+#include "game/state/settings_events.h"
 
 namespace engine {
 class GameObject;

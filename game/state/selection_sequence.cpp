@@ -1,4 +1,4 @@
-#include "game/story/selection_sequence.h"
+#include "game/state/selection_sequence.h"
 
 #include "engine/core/log.h"
 #include "engine/io/json.h"
