@@ -32,8 +32,10 @@ ensure_packages() {
 jobs() { echo "${STICKERBOOK_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 # configure_and_build DIR [CMAKE ARGS...] -- [TARGETS...]
-# A tree is configured once, when it has no cache; later runs only build. Failures are returned
-# explicitly: `stage` runs this where `set -e` does not apply.
+# A tree is configured once, when it has no cache; later runs only build (Ninja re-runs the
+# configure step itself when a CMakeLists.txt changed). A tree left by an older script with
+# another generator is built afresh. Failures are returned explicitly: `stage` runs this where
+# `set -e` does not apply.
 configure_and_build() {
   local dir="$1"
   shift
@@ -41,6 +43,10 @@ configure_and_build() {
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do cmake_args+=("$1"); shift; done
   [ "${1:-}" = "--" ] && shift
   targets=("$@")
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; then
+    log "$dir was made with another generator: building it afresh"
+    rm -rf "$dir"
+  fi
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     log "configuring $dir"
     cmake -S "$repo_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cmake_args[@]}" \
