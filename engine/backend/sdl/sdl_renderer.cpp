@@ -94,6 +94,22 @@ void SdlRenderer::Clear(Color color) {
   SDL_RenderClear(renderer_);
 }
 
+// The software renderer rotates a whole picture before clipping it: a rotated hand waiting below
+// the play area cost 8 ms a frame for no pixel. A margin keeps the edge pixels a filter may touch.
+bool SdlRenderer::OutsideView(std::span<const Vertex> vertices) const {
+  if (vertices.empty()) return true;
+  Vec2 lo = vertices[0].position, hi = lo;
+  for (const Vertex &v : vertices) {
+    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+  }
+  Rect view{0, 0, float(width()), float(height())};
+  if (clip_) view = *clip_;
+  constexpr float kMargin = 1;
+  return hi.x < view.x - kMargin || hi.y < view.y - kMargin ||
+         lo.x > view.x + view.width + kMargin || lo.y > view.y + view.height + kMargin;
+}
+
 // A quad of one colour whose corners make a rectangle (the draw helpers' corner order, indices
 // 0 1 2 0 2 3) is a blit, rotated and flipped as needed. False when it is not one.
 bool SdlRenderer::DrawRectangle(SDL_Texture *texture, std::span<const Vertex> v,
@@ -162,6 +178,7 @@ void SdlRenderer::DrawTriangles(TextureHandle handle, std::span<const Vertex> ve
     if (it == textures_.end()) return; // released, or from another renderer
     texture = it->second;
   }
+  if (OutsideView(vertices)) return;
   if (DrawRectangle(texture, vertices, indices)) return;
   std::vector<SDL_Vertex> &sdlVertices = sdlVertices_;
   sdlVertices.clear();

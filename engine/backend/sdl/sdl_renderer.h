@@ -65,6 +65,8 @@ private:
   };
   TextureHandle Adopt(SDL_Surface *surface); // frees the surface
   void ReadPixelsInto(Rect area, Image &image);
+  // True when the vertices' bounds miss the output (or the clip) entirely.
+  bool OutsideView(std::span<const Vertex> vertices) const;
   bool DrawRectangle(SDL_Texture *texture, std::span<const Vertex> vertices,
                      std::span<const int> indices);
   TTF_Font *Font(const std::filesystem::path &file, int pixelSize);
