@@ -159,7 +159,13 @@ bool SdlRenderer::DrawRectangle(SDL_Texture *texture, std::span<const Vertex> v,
                         int(std::lround(std::min(vBottom, vTop) * float(th))),
                         int(std::lround(std::fabs(u1 - u0) * float(tw))),
                         int(std::lround(std::fabs(vTop - vBottom) * float(th)))};
-  const SDL_FRect dest{centre.x - w / 2, centre.y - h / 2, w, h};
+  // A picture rasterised for this size comes out up to a pixel larger (SDL_image rounds its
+  // sides up): drawn at its own size, it is a plain blit instead of a scaled one.
+  const bool ownSize = angle == 0 && !mirrored && std::fabs(float(source.w) - w) <= 1 &&
+                       std::fabs(float(source.h) - h) <= 1;
+  const float dw = ownSize ? float(source.w) : w, dh = ownSize ? float(source.h) : h;
+  const float x = centre.x - dw / 2, y = centre.y - dh / 2;
+  const SDL_FRect dest{ownSize ? std::round(x) : x, ownSize ? std::round(y) : y, dw, dh};
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   if (angle == 0 && !mirrored)
