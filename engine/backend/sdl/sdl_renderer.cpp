@@ -94,6 +94,13 @@ void SdlRenderer::Clear(Color color) {
   SDL_RenderClear(renderer_);
 }
 
+// An opaque picture drawn at full alpha is copied, not blended: the software renderer's copy
+// of the full-screen backdrop takes a fraction of its blend.
+void SdlRenderer::UseBlending(SDL_Texture *texture, bool blend) {
+  if (opaque_.contains(texture))
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
 // The software renderer rotates a whole picture before clipping it: a rotated hand waiting below
 // the play area cost 8 ms a frame for no pixel. A margin keeps the edge pixels a filter may touch.
 bool SdlRenderer::OutsideView(std::span<const Vertex> vertices) const {
@@ -168,6 +175,7 @@ bool SdlRenderer::DrawRectangle(SDL_Texture *texture, std::span<const Vertex> v,
   const SDL_FRect dest{ownSize ? std::round(x) : x, ownSize ? std::round(y) : y, dw, dh};
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
+  UseBlending(texture, c.a < 255);
   if (angle == 0 && !mirrored)
     SDL_RenderCopyF(renderer_, texture, &source, &dest);
   else
@@ -193,6 +201,7 @@ void SdlRenderer::DrawTriangles(TextureHandle handle, std::span<const Vertex> ve
   if (texture) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    UseBlending(texture, true); // the vertices' colours may fade it
   }
   SDL_RenderGeometry(renderer_, texture, sdlVertices.data(), int(sdlVertices.size()),
                      indices.data(), int(indices.size()));
@@ -274,6 +283,19 @@ void SdlRenderer::EndOffscreenInto(Image &picture) {
 
 // --- Textures -------------------------------------------------------------------------------
 
+namespace {
+// Every pixel of an ARGB8888 surface at full alpha.
+bool Opaque(const SDL_Surface &surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    const auto *row = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(surface.pixels) +
+                                                       ptrdiff_t(y) * surface.pitch);
+    for (int x = 0; x < surface.w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+} // namespace
+
 TextureHandle SdlRenderer::Adopt(SDL_Surface *surface) {
   if (!surface) return {};
   SDL_Surface *converted = surface->format->format == kTextureFormat
@@ -285,6 +307,7 @@ TextureHandle SdlRenderer::Adopt(SDL_Surface *surface) {
                                 converted->h);
     if (texture) SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
   }
+  const bool opaque = texture && Opaque(*converted);
   if (converted && converted != surface) SDL_FreeSurface(converted);
   SDL_FreeSurface(surface);
   if (!texture) {
@@ -292,6 +315,7 @@ TextureHandle SdlRenderer::Adopt(SDL_Surface *surface) {
     return {};
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (opaque) opaque_.insert(texture);
   // Sprites are drawn scaled (the window, a turning page): sample smoothly.
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   const TextureHandle handle{nextId_++};
@@ -334,6 +358,7 @@ TextureHandle SdlRenderer::CreateTexture(const Image &image) {
 void SdlRenderer::ReleaseTexture(TextureHandle handle) {
   const auto it = textures_.find(handle.id);
   if (it == textures_.end()) return;
+  opaque_.erase(it->second);
   SDL_DestroyTexture(it->second);
   textures_.erase(it);
 }

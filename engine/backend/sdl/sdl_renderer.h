@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
@@ -65,6 +66,7 @@ private:
   };
   TextureHandle Adopt(SDL_Surface *surface); // frees the surface
   void ReadPixelsInto(Rect area, Image &image);
+  void UseBlending(SDL_Texture *texture, bool blend);
   // True when the vertices' bounds miss the output (or the clip) entirely.
   bool OutsideView(std::span<const Vertex> vertices) const;
   bool DrawRectangle(SDL_Texture *texture, std::span<const Vertex> vertices,
@@ -83,6 +85,7 @@ private:
   Target spare_{nullptr, 0, 0, std::nullopt};
   std::optional<Rect> clip_;
   std::unordered_map<uint32_t, SDL_Texture *> textures_;
+  std::unordered_set<SDL_Texture *> opaque_; // every pixel at full alpha
   std::vector<SDL_Vertex>
       sdlVertices_; // DrawTriangles' conversion, reused so drawing never allocates
   uint32_t nextId_ = 1;
