@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/sdl_renderer.h"
 
+#include "engine/backend/sdl/sdl_call_log.h"
 #include "engine/core/log.h"
 
 #include <SDL.h>
@@ -83,15 +84,18 @@ void SdlRenderer::Clear(Color color) {
     // Clearing covers the whole window; the bars beside the play area stay black.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    if (log_) log_->Clear({0, 0, 0, 255});
     const SDL_FRect area{0, 0, float(width_), float(height_)};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &area);
+    if (log_) log_->Fill(area, c, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
+  if (log_) log_->Clear(c);
 }
 
 // An opaque picture drawn at full alpha is copied, not blended: the software renderer's copy
@@ -142,6 +146,7 @@ bool SdlRenderer::DrawRectangle(SDL_Texture *texture, std::span<const Vertex> v,
     const SDL_FRect rect{centre.x - rw / 2, centre.y - rh / 2, rw, rh};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &rect);
+    if (log_) log_->Fill(rect, c, SDL_BLENDMODE_BLEND);
     return true;
   }
 
@@ -176,11 +181,12 @@ bool SdlRenderer::DrawRectangle(SDL_Texture *texture, std::span<const Vertex> v,
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   UseBlending(texture, c.a < 255);
+  const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
   if (angle == 0 && !mirrored)
     SDL_RenderCopyF(renderer_, texture, &source, &dest);
   else
-    SDL_RenderCopyExF(renderer_, texture, &source, &dest, angle, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, &source, &dest, angle, nullptr, flip);
+  if (log_) log_->Copy(texture, source, dest, angle, flip);
   return true;
 }
 
@@ -205,11 +211,15 @@ void SdlRenderer::DrawTriangles(TextureHandle handle, std::span<const Vertex> ve
   }
   SDL_RenderGeometry(renderer_, texture, sdlVertices.data(), int(sdlVertices.size()),
                      indices.data(), int(indices.size()));
+  if (log_)
+    log_->Geometry(texture, sdlVertices.data(), int(sdlVertices.size()), indices.data(),
+                   int(indices.size()));
 }
 
 void SdlRenderer::ApplyClip() {
   if (!clip_) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (log_) log_->Clip(nullptr);
     return;
   }
   const int x0 = int(std::floor(clip_->x)), y0 = int(std::floor(clip_->y));
@@ -217,6 +227,7 @@ void SdlRenderer::ApplyClip() {
   const int y1 = int(std::ceil(clip_->y + clip_->height));
   const SDL_Rect rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
   SDL_RenderSetClipRect(renderer_, &rect);
+  if (log_) log_->Clip(&rect);
 }
 
 void SdlRenderer::SetClip(std::optional<Rect> clip) {

@@ -24,6 +24,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class SdlCallLog;
+
 class SdlRenderer final : public Renderer {
 public:
   // Takes `renderer` over (destroyed with this). Its output is width x height: the logical size
@@ -57,6 +59,8 @@ public:
                    int wrapWidth) override;
 
   size_t liveTextures() const { return textures_.size(); }
+  // Every SDL drawing call from now on is also written to `log` (nullptr: no longer).
+  void RecordInto(SdlCallLog *log) { log_ = log; }
 
 private:
   struct Target {
@@ -86,6 +90,7 @@ private:
   std::optional<Rect> clip_;
   std::unordered_map<uint32_t, SDL_Texture *> textures_;
   std::unordered_set<SDL_Texture *> opaque_; // every pixel at full alpha
+  SdlCallLog *log_ = nullptr;
   std::vector<SDL_Vertex>
       sdlVertices_; // DrawTriangles' conversion, reused so drawing never allocates
   uint32_t nextId_ = 1;
