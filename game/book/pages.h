@@ -1,8 +1,9 @@
 // Book::Pages: the flip-page book. It shows a two-page spread and turns one leaf at a time when
 // the player swipes sideways; the pages are a ring (forward past the last brings back the first).
-// Each page is spawned from its template the first time it comes into view; when it leaves it is
-// kept, inactive, beside the book and comes back from there, so a turn builds nothing it has
-// built before (its stickers show what is worn again as they are enabled).
+// Once the book is open, the pages not in view are spawned from their templates one a frame and
+// kept, inactive, beside the book; a page that leaves view is kept there too. A turn takes its
+// page from there (spawning it only if it is not built yet), so it builds nothing; the stickers
+// of a page coming back show what is worn as they are enabled.
 // It drives the clothing book and, with isMakeUpBook, the makeup book (which another component
 // opens with OpenBook).
 //
@@ -123,12 +124,17 @@ private:
   engine::GameObject *TakeAside(int position);
   // Keeps a page that left view for its next turn (destroys it when it cannot be told apart).
   void PutAside(engine::GameObject *page);
+  // After the opening turn: every page not in view, built and put aside, one a frame.
+  engine::Routine BuildPagesAhead();
+  bool InView(int position) const;                         // on the spread, or arriving on it
   int KnownPosition(const engine::GameObject &page) const; // -1 when not yet looked up
 
   // Per position in allPagesPath: its template's page number once looked up (-1 until then), and
   // the page of it put aside after it left view.
   std::vector<int> templateNumbers_;
   std::vector<engine::Ref<engine::GameObject>> asidePages_;
+  bool pagesAheadStarted_ = false;
+  int arrivingPosition_ = -1; // the page the running turn brings into view, until it is there
   engine::Transform *Ancestor(int levelsUp) const;
 };
 

@@ -112,7 +112,12 @@ engine::Routine Pages::Rotate(float angle, std::shared_ptr<TurnSpawn> spawn) {
   // co_await twice, which would drop the spawn's last reference early. The frame keeps it alive.
   const TurnSpawn *pending = spawn.get();
   co_await engine::WaitUntil([pending] { return pending->done; });
+  const bool opening = !pagesAheadStarted_;
   FinishTurn(*spawn, start);
+  if (opening) {
+    pagesAheadStarted_ = true;
+    StartCoroutine(BuildPagesAhead());
+  }
 }
 
 void Pages::SwitchSides() {
@@ -197,6 +202,7 @@ engine::Routine Pages::SpawnPage(bool forward, std::shared_ptr<TurnSpawn> spawn)
     RaiseMakeUpPageShown();
   }
 
+  arrivingPosition_ = globalIndex;
   engine::GameObject *page = TakeAside(globalIndex);
   if (!page) {
     const std::string &address = allPagesPath[static_cast<size_t>(globalIndex)];
@@ -246,6 +252,7 @@ void Pages::FinishTurn(const TurnSpawn &spawn, Quat startRotation) {
     PutBackTurnedLeaf(startRotation);
   }
   rotate = false;
+  arrivingPosition_ = -1;
   if (leftBasePage) leftBasePage->gameObject()->SetActive(true);
   if (!AppConstants.StopAdOnPageFlip)
     Monetization::Runtime::MonetizationServices::Ads::ShowInterstitial(Placements::OnPageFlip);
@@ -294,6 +301,45 @@ void Pages::PutAside(engine::GameObject *page) {
   // Beside the book, where spawned pages arrive, so that it goes with the book.
   page->transform()->SetParent(transform()->parent());
   asidePages_[static_cast<size_t>(position)] = page;
+}
+
+bool Pages::InView(int position) const {
+  if (position == arrivingPosition_) return true;
+  if (!pageContainer) return false;
+  for (int side = 0; side < pageContainer->childCount(); ++side)
+    if (KnownPosition(*pageContainer->GetChild(side)->gameObject()) == position) return true;
+  return false;
+}
+
+engine::Routine Pages::BuildPagesAhead() {
+  const size_t count = allPagesPath.size();
+  if (templateNumbers_.size() != count) templateNumbers_.assign(count, kUnknownNumber);
+  if (asidePages_.size() != count) asidePages_.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    if (templateNumbers_[i] != kUnknownNumber) continue;
+    const engine::LoadPtr load = engine::Assets::Current().LoadAsset(allPagesPath[i]);
+    co_await engine::WaitFor(load);
+    if (!load->succeeded() || !load->result()) continue; // a turn onto it says so
+    if (const auto *number = load->result()->GetComponent<PageNumber>())
+      templateNumbers_[i] = number->number;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const int position = static_cast<int>(i);
+    if (templateNumbers_[i] == kUnknownNumber || asidePages_[i] || InView(position)) continue;
+    const engine::LoadPtr load =
+        engine::Assets::Current().InstantiateAsync(allPagesPath[i], transform()->parent());
+    co_await engine::WaitFor(load);
+    engine::GameObject *page = load->succeeded() ? load->result().get() : nullptr;
+    if (!page) continue;
+    // Put aside before it is ever drawn; a turn that took this page meanwhile has its own.
+    page->SetActive(false);
+    if (asidePages_[i] || InView(position)) {
+      page->transform()->SetParent(nullptr);
+      engine::Destroy(page);
+      continue;
+    }
+    asidePages_[i] = page;
+  }
 }
 
 // Without the page that should come into view the spread would lose a side: the leaf goes back
