@@ -10,7 +10,7 @@
 // it is destroyed with its owner, or when the owner is disabled.
 #pragma once
 
-#include "engine/routine/frame_pool.h"
+#include "engine/core/block_pool.h"
 
 #include <coroutine>
 #include <cstddef>
@@ -55,9 +55,9 @@ public:
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
-    static void *operator new(std::size_t size) { return routine_frames::Take(size); }
+    static void *operator new(std::size_t size) { return block_pool::Take(size); }
     static void operator delete(void *frame, std::size_t size) noexcept {
-      routine_frames::Give(frame, size);
+      block_pool::Give(frame, size);
     }
   };
 

@@ -1,7 +1,7 @@
+#include "engine/core/block_pool.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/routine/frame_pool.h"
 #include "support/alloc_counter.h"
 #include "support/test_app.h"
 
@@ -211,8 +211,7 @@ TEST_F(RoutineTest, DelayedCallsFireOnceByNameAndCanBeCancelledBeforeTheyFire) {
 }
 
 TEST_F(RoutineTest, ARoutineStartedAgainTakesTheFramesOfOnesThatEnded) {
-  if (!engine::routine_frames::kPooled)
-    GTEST_SKIP() << "frames are not pooled under AddressSanitizer";
+  if (!engine::block_pool::kPooled) GTEST_SKIP() << "frames are not pooled under AddressSanitizer";
   const auto round = [&] {
     runner->StartCoroutine(runner->Quiet());
     run.Frames(4);

@@ -1,21 +1,21 @@
-#include "engine/routine/frame_pool.h"
+#include "engine/core/block_pool.h"
 
 #include <array>
 #include <new>
 #include <vector>
 
-namespace engine::routine_frames {
+namespace engine::block_pool {
 
 namespace {
 
 constexpr std::size_t kStep = 64;      // bytes between size classes
-constexpr std::size_t kLargest = 4096; // larger frames are rare: plain allocations
+constexpr std::size_t kLargest = 4096; // larger blocks are rare: plain allocations
 
 struct Pool {
   std::array<std::vector<void *>, kLargest / kStep> free;
   ~Pool() {
     for (auto &list : free)
-      for (void *frame : list) ::operator delete(frame);
+      for (void *block : list) ::operator delete(block);
   }
 };
 
@@ -32,23 +32,23 @@ void *Take(std::size_t size) {
   if (!kPooled || size == 0 || size > kLargest) return ::operator new(size);
   std::vector<void *> &list = ThisThreads().free[ClassOf(size)];
   if (list.empty()) return ::operator new((ClassOf(size) + 1) * kStep);
-  void *frame = list.back();
+  void *block = list.back();
   list.pop_back();
-  return frame;
+  return block;
 }
 
-void Give(void *frame, std::size_t size) noexcept {
-  if (!frame) return;
+void Give(void *block, std::size_t size) noexcept {
+  if (!block) return;
   if (!kPooled || size == 0 || size > kLargest) {
-    ::operator delete(frame);
+    ::operator delete(block);
     return;
   }
   std::vector<void *> &list = ThisThreads().free[ClassOf(size)];
   try {
-    list.push_back(frame);
+    list.push_back(block);
   } catch (...) { // no room to keep it: let it go
-    ::operator delete(frame);
+    ::operator delete(block);
   }
 }
 
-} // namespace engine::routine_frames
+} // namespace engine::block_pool
