@@ -105,6 +105,7 @@ private:
     engine::Ref<engine::GameObject> page; // absent when the template failed
   };
 
+  std::shared_ptr<TurnSpawn> turnSpawn_; // the running (or last) turn's
   void HandleAndroidInput();
   bool SwipesBlocked() const;
   engine::Routine InitializeRoutine();

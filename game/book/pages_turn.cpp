@@ -72,7 +72,12 @@ void Pages::StartTurn(bool forward) {
   pag = pageContainer->GetChild(index);
   // A leaf turning back comes over the right page.
   if (!forward) pag->SetAsLastSibling();
-  auto spawn = std::make_shared<TurnSpawn>();
+  // The last turn's record again once no routine of that turn holds it.
+  if (!turnSpawn_ || turnSpawn_.use_count() > 1)
+    turnSpawn_ = std::make_shared<TurnSpawn>();
+  else
+    *turnSpawn_ = TurnSpawn{};
+  const std::shared_ptr<TurnSpawn> &spawn = turnSpawn_;
   StartCoroutine(SpawnPage(forward, spawn));
   StartCoroutine(Rotate(forward ? kLeftAngle : kRightAngle, spawn));
 }
