@@ -20,6 +20,7 @@ public:
 
   engine::App &app() { return *app_; }
   engine::FrameRenderer &frames() { return platform_->graphics().frames(); }
+  engine::SdlRenderer &renderer() { return platform_->renderer(); }
   // One frame stepped and drawn, as the window draws every frame.
   void DrawnFrame();
   // Frame `frame`'s part of a swipe across the book's page margin (finger down, one far move,

@@ -8,7 +8,8 @@
 //
 // Raising with no listeners does nothing. Listeners added during a raise are not called by it;
 // listeners removed during a raise are not called after their removal. A listener whose owner has
-// been destroyed is skipped and dropped. Raising allocates nothing.
+// been destroyed is skipped and dropped. Raising allocates nothing; adding a method, once the
+// list has held that many listeners before, neither.
 #pragma once
 
 #include "engine/event/listener_list.h"
@@ -28,8 +29,7 @@ public:
 
   // A method of `owner`, removable with the same pair. The owner must be an engine Object.
   template <class C> ListenerId Add(C *owner, void (C::*method)(Args...)) {
-    return list_.Insert(
-        owner, [owner, method](Args... args) { (owner->*method)(args...); }, List::KeyOf(method));
+    return list_.InsertMethod(owner, method);
   }
   // Any callable; with an owner it is skipped once the owner is destroyed, and RemoveAll(owner)
   // drops it. A null owner lives until removed by id.

@@ -1,16 +1,18 @@
 // The listener list behind static events (engine::Event) and a control's own events
 // (engine::ui::UiEvent): listeners live behind pointers so that adding during a raise never moves
 // the one running; removal only marks, and the list is compacted when no raise walks it; a
-// listener whose owner has been destroyed is skipped and dropped. Raising allocates nothing.
+// listener whose owner has been destroyed is skipped and dropped. Raising allocates nothing, and
+// neither does adding once the list has held as many listeners before: dropped listeners are
+// kept for reuse, and a method listener calls through a plain function, not a std::function.
 #pragma once
+
+#include "engine/core/object.h"
 
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/core/object.h"
 
 namespace engine {
 
@@ -39,15 +41,29 @@ public:
     return key;
   }
 
+  // A method listener's call: `self` is the owner as its own class, the method is in `key`.
+  using MethodCall = void (*)(void *self, const Key &key, Args... args);
+  using SelfOf = void *(*)(Object *owner); // the owner as its own class again, after a copy
+
   struct Listener {
     uint64_t id;
     const Object *ownerPtr;
     Ref<Object> owner;
     bool hasOwner;
     Key key;
-    Handler handler;
+    Handler handler; // empty for a method listener
+    MethodCall call = nullptr;
+    void *self = nullptr;
+    SelfOf selfOf = nullptr;
     bool dead = false;
   };
+
+  template <class C> static void CallMethod(void *self, const Key &key, Args... args) {
+    void (C::*method)(Args...);
+    std::memcpy(&method, key.bytes, sizeof method);
+    (static_cast<C *>(self)->*method)(args...);
+  }
+  template <class C> static void *SelfOfOwner(Object *owner) { return static_cast<C *>(owner); }
 
   ListenerList() = default;
   // Copies the live listeners; their owner references follow an instantiation's remapping.
@@ -56,18 +72,24 @@ public:
       if (l->dead) continue;
       auto copy = std::make_unique<Listener>(*l);
       copy->ownerPtr = copy->owner.get();
+      if (copy->selfOf) copy->self = copy->owner ? copy->selfOf(copy->owner.get()) : nullptr;
       listeners_.push_back(std::move(copy));
     }
   }
   ListenerList &operator=(const ListenerList &) = delete;
 
   ListenerId Insert(const Object *owner, Handler handler, Key key = {}) {
-    auto l = std::make_unique<Listener>(Listener{nextId_++, owner,
-                                                 Ref<Object>(const_cast<Object *>(owner)),
-                                                 owner != nullptr, key, std::move(handler)});
-    const ListenerId id{l->id};
-    listeners_.push_back(std::move(l));
-    return id;
+    Listener &l = Fresh(owner, key);
+    l.handler = std::move(handler);
+    return {l.id};
+  }
+  // `owner`'s `method`, without a std::function.
+  template <class C> ListenerId InsertMethod(C *owner, void (C::*method)(Args...)) {
+    Listener &l = Fresh(owner, KeyOf(method));
+    l.call = &CallMethod<C>;
+    l.self = owner;
+    l.selfOf = &SelfOfOwner<C>;
+    return {l.id};
   }
 
   // Marks the listeners `match` picks (the most recent first); with `onlyOne`, only the first.
@@ -91,7 +113,10 @@ public:
         Kill(l);
         continue;
       }
-      l.handler(args...);
+      if (l.call)
+        l.call(l.self, l.key, args...);
+      else
+        l.handler(args...);
     }
     --raising_;
     CompactIfIdle();
@@ -111,11 +136,34 @@ private:
   }
   void CompactIfIdle() {
     if (raising_ > 0 || !dirty_) return;
-    std::erase_if(listeners_, [](const auto &l) { return l->dead; });
+    for (auto &l : listeners_)
+      if (l->dead) {
+        *l = Listener{}; // lets go of the owner and whatever the handler holds
+        spare_.push_back(std::move(l));
+      }
+    std::erase_if(listeners_, [](const auto &l) { return !l; });
     dirty_ = false;
+  }
+  // A listener at the end of the list, reused from the spares when there is one.
+  Listener &Fresh(const Object *owner, Key key) {
+    std::unique_ptr<Listener> l;
+    if (spare_.empty()) {
+      l = std::make_unique<Listener>();
+    } else {
+      l = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    l->id = nextId_++;
+    l->ownerPtr = owner;
+    l->owner = Ref<Object>(const_cast<Object *>(owner));
+    l->hasOwner = owner != nullptr;
+    l->key = key;
+    listeners_.push_back(std::move(l));
+    return *listeners_.back();
   }
 
   std::vector<std::unique_ptr<Listener>> listeners_;
+  std::vector<std::unique_ptr<Listener>> spare_; // dropped listeners, cleared, for reuse
   uint64_t nextId_ = 1;
   int raising_ = 0;
   bool dirty_ = false;

@@ -194,9 +194,10 @@ void ParticleSystem::DrawWorld(DrawContext &context) {
     v[2] = {{c.x + hx, c.y - hy}, tint, {uv.x + uv.width, uv.y}};
     v[3] = {{c.x - hx, c.y - hy}, tint, {uv.x, uv.y}};
   }
+  // Particles change size all their lives: their picture keeps its own.
+  const TextureHandle texture = sprite ? sprite->Texture() : TextureHandle{};
   if (sprite && sprite->Unusable()) return;
-  context.renderer().DrawTriangles(sprite ? sprite->Texture() : TextureHandle{},
-                                   std::span(vertices_.data(), size_t(count_) * 4),
+  context.renderer().DrawTriangles(texture, std::span(vertices_.data(), size_t(count_) * 4),
                                    std::span(indices_.data(), size_t(count_) * 6));
 }
 

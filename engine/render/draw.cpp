@@ -82,8 +82,10 @@ void DrawContext::DrawSpriteQuad(const Sprite &sprite, const Vec2 corners[4], Co
                               {corners[1], tint, {u1, v1}},
                               {corners[2], tint, {u1, v0}},
                               {corners[3], tint, {u0, v0}}};
+  const TextureHandle texture =
+      sprite.Texture({(corners[1] - corners[0]).Length(), (corners[3] - corners[0]).Length()});
   if (sprite.Unusable()) return;
-  renderer_.DrawTriangles(sprite.Texture(), vertices, kQuadIndices);
+  renderer_.DrawTriangles(texture, vertices, kQuadIndices);
 }
 
 void DrawContext::FillQuad(const Vec2 corners[4], Color color) {

@@ -41,6 +41,12 @@ public:
                    int wrapWidth) override;
 
   size_t liveTextures() const { return textures_.size(); }
+  // A live texture's pixel size; nullopt once released (or never made here).
+  std::optional<std::pair<int, int>> TextureSize(TextureHandle texture) const {
+    const auto it = textures_.find(texture.id);
+    if (it == textures_.end()) return std::nullopt;
+    return it->second;
+  }
   const std::optional<Rect> &clip() const { return clip_; }
 
 private:

@@ -5,11 +5,23 @@
 #include "engine/render/graphics.h"
 #include "engine/render/null_renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <tuple>
 
 namespace engine {
+
+float Sprite::RasterScale(Vec2 drawn) const {
+  // Beyond these a first draw is an entrance, or a zoom that should not cost that much memory.
+  constexpr float kSmallest = 0.5f, kLargest = 2.5f;
+  const float partWidth = static_cast<float>(width) * uv.width;
+  const float partHeight = static_cast<float>(height) * uv.height;
+  if (partWidth <= 0 || partHeight <= 0) return 1;
+  const float scale = std::max(std::fabs(drawn.x) / partWidth, std::fabs(drawn.y) / partHeight);
+  return scale >= kSmallest && scale <= kLargest ? scale : 1;
+}
 
 SpriteLibrary::SpriteLibrary(Renderer &renderer)
     : renderer_(renderer), life_(std::make_shared<Life>(Life{&renderer})) {}
@@ -67,15 +79,18 @@ SpritePtr SpriteLibrary::Load(std::string_view name, int width, int height) {
     }
     return Share(std::move(sprite), life_);
   }
-  // The size the renderer will rasterise at, known now; the pixels only when first drawn.
+  // The size it is laid out at, known now; the pixels when first drawn, at the size drawn.
   std::tie(sprite.width, sprite.height) =
       file.extension() == ".svg" ? RasterSize(*natural, width, height) : *natural;
   const std::weak_ptr<Life> life = life_;
-  auto load = [life, file, width, height, name = sprite.name]() -> TextureHandle {
+  auto load = [life, file, width = sprite.width, height = sprite.height,
+               name = sprite.name](float scale) -> TextureHandle {
     const auto alive = life.lock();
     if (!alive || !alive->renderer) return {};
-    const TextureHandle texture =
-        alive->renderer->LoadTexture(file, width, height, nullptr, nullptr);
+    const TextureHandle texture = alive->renderer->LoadTexture(
+        file, std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale))),
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale))), nullptr,
+        nullptr);
     if (!texture) Log::Error("Sprite '" + name + "' could not be loaded from " + file.string());
     return texture;
   };

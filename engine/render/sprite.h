@@ -15,11 +15,13 @@
 namespace engine {
 
 // A picture from a file, rasterised the first time it is drawn, so that what templates hold but
-// never show costs neither time nor memory. Copies of a sprite share it; the texture goes back to
-// the renderer with the last of them.
+// never show costs neither time nor memory, and at the size it is drawn then, so that it is
+// blitted 1:1 rather than scaled every frame. Copies of a sprite share it; the texture goes back
+// to the renderer with the last of them.
 class PendingTexture {
 public:
-  using Load = std::function<TextureHandle()>;
+  // Rasterises at `scale` times the sprite's own pixel size.
+  using Load = std::function<TextureHandle(float scale)>;
   using Release = std::function<void(TextureHandle)>;
   PendingTexture(Load load, Release release)
       : load_(std::move(load)), release_(std::move(release)) {}
@@ -29,11 +31,13 @@ public:
   PendingTexture(const PendingTexture &) = delete;
   PendingTexture &operator=(const PendingTexture &) = delete;
 
-  // Rasterises on the first call (synchronously, so a picture never depends on timing).
-  TextureHandle Get() const {
-    if (load_) texture_ = std::exchange(load_, nullptr)();
+  // Rasterises on the first call (synchronously, so a picture never depends on timing); later
+  // calls return that texture whatever their scale.
+  TextureHandle Get(float scale) const {
+    if (load_) texture_ = std::exchange(load_, nullptr)(scale);
     return texture_;
   }
+  bool Failed() const { return !load_ && !texture_; }
 
 private:
   mutable Load load_;
@@ -51,10 +55,19 @@ struct Sprite {
   Vec2 pivot{0.5f, 0.5f}; // 0..1 from the bottom-left
   Rect uv{0, 0, 1, 1};    // the part of the texture, 0..1, origin top-left
   Vec2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
-  // What to draw with; a file picture is rasterised now if it has not been yet.
-  TextureHandle Texture() const { return pending ? pending->Get() : texture; }
-  // A file picture that could not be rasterised draws nothing (rather than a flat quad).
-  bool Unusable() const { return pending && !pending->Get(); }
+  // What to draw with, drawn `drawn` output pixels large (the part `uv` covers); a file picture
+  // is rasterised now, for that size, if it has not been yet. {} is the sprite's own size.
+  TextureHandle Texture(Vec2 drawn = {}) const {
+    return pending ? pending->Get(RasterScale(drawn)) : texture;
+  }
+  // After Texture(): a file picture that could not be rasterised draws nothing (rather than a
+  // flat quad).
+  bool Unusable() const { return pending && pending->Failed(); }
+  // The scale a file picture first drawn `drawn` pixels large is rasterised at: the larger of
+  // the two sides' (a page turning edge-on keeps its height). A first draw far from the sprite's
+  // own size is taken for an entrance (popping up from nothing, zooming in) rather than its rest
+  // size, and keeps the sprite's own.
+  float RasterScale(Vec2 drawn) const;
 };
 // Textures live as long as the library that made them; a sprite kept after that draws nothing.
 using SpritePtr = std::shared_ptr<const Sprite>;

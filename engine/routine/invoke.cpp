@@ -43,8 +43,10 @@ void InvokeScheduler::Run() {
       continue;
     }
     if (Time::time() + 1e-6 < entries_[i].due) continue;
-    if (entries_[i].interval < 0) entries_[i].dead = true;
-    else entries_[i].due += entries_[i].interval > 0 ? entries_[i].interval : Time::deltaTime();
+    if (entries_[i].interval < 0)
+      entries_[i].dead = true;
+    else
+      entries_[i].due += entries_[i].interval > 0 ? entries_[i].interval : Time::deltaTime();
     // The call may add entries and reallocate: call a copy.
     auto call = entries_[i].call;
     call();

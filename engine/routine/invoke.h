@@ -1,12 +1,12 @@
 // Delayed calls by name on a component, in scaled game time.
 #pragma once
 
+#include "engine/core/object.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/object.h"
 
 namespace engine {
 

@@ -10,7 +10,10 @@
 // it is destroyed with its owner, or when the owner is disabled.
 #pragma once
 
+#include "engine/core/block_pool.h"
+
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -45,13 +48,17 @@ public:
 
   struct promise_type {
     WaitState wait;
-    Handle child;                      // the sub-routine this one is awaiting
-    std::coroutine_handle<> parent;    // resumed when this one finishes
+    Handle child;                   // the sub-routine this one is awaiting
+    std::coroutine_handle<> parent; // resumed when this one finishes
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    static void *operator new(std::size_t size) { return block_pool::Take(size); }
+    static void operator delete(void *frame, std::size_t size) noexcept {
+      block_pool::Give(frame, size);
+    }
   };
 
   Routine() = default;

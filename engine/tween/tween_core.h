@@ -2,11 +2,20 @@
 // manager owns the timing (delay, loops, ease) and hands it the eased progress each frame.
 #pragma once
 
+#include "engine/core/block_pool.h"
+
+#include <cstddef>
+
 namespace engine::detail {
 
 class TweenCore {
 public:
   virtual ~TweenCore() = default;
+  // Tweens come and go every few frames: their cores reuse freed blocks of their size.
+  static void *operator new(std::size_t size) { return block_pool::Take(size); }
+  static void operator delete(void *core, std::size_t size) noexcept {
+    block_pool::Give(core, size);
+  }
   // Reads the start value, once, when the tween starts. relative: the given value is an offset
   // from the current one. from: the given value is where it starts and the current value where
   // it ends; the target jumps to the start at once.

@@ -2,11 +2,11 @@
 #include "engine/core/float_to_int.h"
 #include "engine/tween/tween_manager.h"
 
+#include "engine/tween/tween_slot.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-
-#include "engine/tween/tween_slot.h"
 
 namespace engine {
 
@@ -70,6 +70,16 @@ void TweenManager::Release(uint32_t index) {
   if (s.sequence)
     for (const detail::SequenceItem &item : s.sequence->items)
       if (item.child != kNoSlot) Release(item.child);
+  // A sequence's lists keep their room for the next sequence.
+  if (s.sequence) {
+    detail::SequenceState &q = *s.sequence;
+    q.items.clear();
+    q.marks.clear();
+    q.lastStart = 0;
+    q.loop = 0;
+    q.playhead = detail::kBeforeStart;
+    spareSequences_.push_back(std::move(s.sequence));
+  }
   s = TweenSlot{};
   s.nextFree = freeHead_;
   freeHead_ = index;
@@ -104,7 +114,12 @@ Tween TweenManager::Create(std::unique_ptr<detail::TweenCore> core, Ref<Object> 
 Sequence TweenManager::CreateSequence() {
   const uint32_t index = Allocate();
   TweenSlot &s = At(index);
-  s.sequence = std::make_unique<detail::SequenceState>();
+  if (spareSequences_.empty()) {
+    s.sequence = std::make_unique<detail::SequenceState>();
+  } else {
+    s.sequence = std::move(spareSequences_.back());
+    spareSequences_.pop_back();
+  }
   s.ease = Ease::Linear;
   active_.push_back(index);
   ++liveCount_;

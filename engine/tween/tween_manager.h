@@ -13,19 +13,20 @@
 //   - Once warmed up, Update allocates nothing: tweens live in a pool of fixed-size chunks.
 #pragma once
 
+#include "engine/core/object.h"
+#include "engine/tween/tween_core.h"
+#include "engine/tween/tween_handle.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/tween/tween_core.h"
-#include "engine/tween/tween_handle.h"
-
 namespace engine {
 
 namespace detail {
 struct TweenSlot;
+struct SequenceState;
 } // namespace detail
 
 class TweenManager {
@@ -103,6 +104,7 @@ private:
   uint32_t slotCount_ = 0;
   uint32_t freeHead_;
   std::vector<uint32_t> active_; // top-level tweens in creation order
+  std::vector<std::unique_ptr<detail::SequenceState>> spareSequences_; // emptied, for reuse
   size_t liveCount_ = 0;
   bool updating_ = false;
   bool needsCompact_ = false;

@@ -37,7 +37,12 @@ void Image::Draw(UiDrawArgs &args) {
   const FillFan fan = type == ImageType::Filled
                           ? ComputeFill(fillMethod, fillOrigin, fillAmount, fillClockwise)
                           : ComputeFill(FillMethod::Horizontal, 0, 1, true);
-  if (fan.count < 3 || (sprite && sprite->Unusable())) return;
+  if (fan.count < 3) return;
+  // The rect's size on the output: the matrix's scale along each of its axes.
+  const Vec2 drawn{r.width * Vec2{args.matrix.m[0][0], args.matrix.m[1][0]}.Length(),
+                   r.height * Vec2{args.matrix.m[0][1], args.matrix.m[1][1]}.Length()};
+  const TextureHandle texture = sprite ? sprite->Texture(drawn) : TextureHandle{};
+  if (sprite && sprite->Unusable()) return;
   const Rect uv = sprite ? sprite->uv : Rect{0, 0, 1, 1};
   UiMesh &mesh = UiMesh::Scratch();
   mesh.Clear();
@@ -48,8 +53,7 @@ void Image::Draw(UiDrawArgs &args) {
                    {uv.x + p.x * uv.width, uv.y + (1 - p.y) * uv.height});
   }
   for (int i = 1; i + 1 < fan.count; ++i) mesh.AddTriangle(0, i, i + 1);
-  mesh.Submit(args.context, sprite ? sprite->Texture() : TextureHandle{}, args.matrix,
-              DrawColor(args.alpha));
+  mesh.Submit(args.context, texture, args.matrix, DrawColor(args.alpha));
 }
 
 } // namespace engine::ui

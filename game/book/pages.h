@@ -1,14 +1,16 @@
 // Book::Pages: the flip-page book. It shows a two-page spread and turns one leaf at a time when
 // the player swipes sideways; the pages are a ring (forward past the last brings back the first).
-// Each page is spawned from its template when it comes into view and destroyed when it leaves,
-// so only the two visible leaves and the one being spawned exist, whatever the book's length.
+// Once the book is open, the pages not in view are spawned from their templates one a frame and
+// kept, inactive, beside the book; a page that leaves view is kept there too. A turn takes its
+// page from there (spawning it only if it is not built yet), so it builds nothing; the stickers
+// of a page coming back show what is worn as they are enabled.
 // It drives the clothing book and, with isMakeUpBook, the makeup book (which another component
 // opens with OpenBook).
 //
 // A turn: the swipe (or a caller) starts it → the turning leaf `pag` rotates about the spine
 // while its replacement page is looked up and spawned behind the book → past half-way the leaf
 // shows its other face → once both the rotation and the spawn are done, the spawned page joins
-// the container, the page that left view is destroyed, and swipes are allowed again.
+// the container, the page that left view is put aside, and swipes are allowed again.
 //
 // Index: fields · operations · handlers · life cycle · turn machinery
 // Sources: pages.cpp (set-up, input, handlers), pages_turn.cpp (the turn, the page search and
@@ -103,6 +105,7 @@ private:
     engine::Ref<engine::GameObject> page; // absent when the template failed
   };
 
+  std::shared_ptr<TurnSpawn> turnSpawn_; // the running (or last) turn's
   void HandleAndroidInput();
   bool SwipesBlocked() const;
   engine::Routine InitializeRoutine();
@@ -118,6 +121,21 @@ private:
   void PutBackTurnedLeaf(engine::Quat startRotation);
   void ShowHand(bool shown);
   void PlayBookOut(int levelsUp);
+  // The page of allPagesPath[position] put aside earlier, active again; nullptr if none is.
+  engine::GameObject *TakeAside(int position);
+  // Keeps a page that left view for its next turn (destroys it when it cannot be told apart).
+  void PutAside(engine::GameObject *page);
+  // After the opening turn: every page not in view, built and put aside, one a frame.
+  engine::Routine BuildPagesAhead();
+  bool InView(int position) const;                         // on the spread, or arriving on it
+  int KnownPosition(const engine::GameObject &page) const; // -1 when not yet looked up
+
+  // Per position in allPagesPath: its template's page number once looked up (-1 until then), and
+  // the page of it put aside after it left view.
+  std::vector<int> templateNumbers_;
+  std::vector<engine::Ref<engine::GameObject>> asidePages_;
+  bool pagesAheadStarted_ = false;
+  int arrivingPosition_ = -1; // the page the running turn brings into view, until it is there
   engine::Transform *Ancestor(int levelsUp) const;
 };
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game::Book {
 
@@ -30,6 +31,7 @@ constexpr float kLift = 1.02f;          // the leaf's scale at the top of its li
 constexpr float kSwitchProgress = 0.5f; // progress past which the leaf shows its other face
 constexpr float kDoneDegrees = 0.1f;    // the rotation has arrived within this angle
 constexpr float kCloseLidDelay = 0.55f; // seconds from the first face switch to the cover going
+constexpr int kUnknownNumber = std::numeric_limits<int>::min(); // a template not looked up yet
 
 Quat AboutVertical(float radians) { return Quat::AngleAxis(radians * engine::kRad2Deg, {0, 1, 0}); }
 
@@ -70,7 +72,12 @@ void Pages::StartTurn(bool forward) {
   pag = pageContainer->GetChild(index);
   // A leaf turning back comes over the right page.
   if (!forward) pag->SetAsLastSibling();
-  auto spawn = std::make_shared<TurnSpawn>();
+  // The last turn's record again once no routine of that turn holds it.
+  if (!turnSpawn_ || turnSpawn_.use_count() > 1)
+    turnSpawn_ = std::make_shared<TurnSpawn>();
+  else
+    *turnSpawn_ = TurnSpawn{};
+  const std::shared_ptr<TurnSpawn> &spawn = turnSpawn_;
   StartCoroutine(SpawnPage(forward, spawn));
   StartCoroutine(Rotate(forward ? kLeftAngle : kRightAngle, spawn));
 }
@@ -110,7 +117,12 @@ engine::Routine Pages::Rotate(float angle, std::shared_ptr<TurnSpawn> spawn) {
   // co_await twice, which would drop the spawn's last reference early. The frame keeps it alive.
   const TurnSpawn *pending = spawn.get();
   co_await engine::WaitUntil([pending] { return pending->done; });
+  const bool opening = !pagesAheadStarted_;
   FinishTurn(*spawn, start);
+  if (opening) {
+    pagesAheadStarted_ = true;
+    StartCoroutine(BuildPagesAhead());
+  }
 }
 
 void Pages::SwitchSides() {
@@ -150,6 +162,14 @@ engine::Routine Pages::GetPageIndexInAllPages(engine::Ref<engine::Transform> pag
     co_return;
   }
   const int wanted = own->number;
+  if (templateNumbers_.size() != allPagesPath.size())
+    templateNumbers_.assign(allPagesPath.size(), kUnknownNumber);
+  // Templates looked up before answer at once: a turn waits for no load it has waited for.
+  if (const auto known = std::find(templateNumbers_.begin(), templateNumbers_.end(), wanted);
+      known != templateNumbers_.end()) {
+    found(static_cast<int>(known - templateNumbers_.begin()));
+    co_return;
+  }
   for (size_t i = 0; i < allPagesPath.size(); ++i) {
     const engine::LoadPtr load = engine::Assets::Current().LoadAsset(allPagesPath[i]);
     co_await engine::WaitFor(load);
@@ -159,6 +179,8 @@ engine::Routine Pages::GetPageIndexInAllPages(engine::Ref<engine::Transform> pag
       continue;
     }
     const auto *number = load->result()->GetComponent<PageNumber>();
+    if (number && templateNumbers_.size() == allPagesPath.size())
+      templateNumbers_[i] = number->number;
     if (number && number->number == wanted) {
       found(static_cast<int>(i));
       co_return;
@@ -185,23 +207,31 @@ engine::Routine Pages::SpawnPage(bool forward, std::shared_ptr<TurnSpawn> spawn)
     RaiseMakeUpPageShown();
   }
 
-  const std::string &address = allPagesPath[static_cast<size_t>(globalIndex)];
-  const engine::LoadPtr load =
-      engine::Assets::Current().InstantiateAsync(address, transform()->parent());
-  co_await engine::WaitFor(load);
-  engine::GameObject *page = load->succeeded() ? load->result().get() : nullptr;
+  arrivingPosition_ = globalIndex;
+  engine::GameObject *page = TakeAside(globalIndex);
   if (!page) {
-    engine::Log::Error("[Pages] page template '" + address + "' failed to spawn");
-    spawn->done = true;
-    co_return;
+    const std::string &address = allPagesPath[static_cast<size_t>(globalIndex)];
+    const engine::LoadPtr load =
+        engine::Assets::Current().InstantiateAsync(address, transform()->parent());
+    co_await engine::WaitFor(load);
+    page = load->succeeded() ? load->result().get() : nullptr;
+    if (!page) {
+      engine::Log::Error("[Pages] page template '" + address + "' failed to spawn");
+      spawn->done = true;
+      co_return;
+    }
   }
+  // Known from now on, so that it can be put aside when it leaves view.
+  if (const auto *number = page->GetComponent<PageNumber>();
+      number && templateNumbers_.size() == allPagesPath.size())
+    templateNumbers_[static_cast<size_t>(globalIndex)] = number->number;
   // Behind the book until the turn ends, where the leaf uncovers it.
   Transform *t = page->transform();
   t->SetAsFirstSibling();
   if (Transform *slot = pageContainer ? pageContainer->GetChild(forward ? 0 : 1) : nullptr)
     t->SetPosition(slot->position());
   t->SetLocalScale({1, 1, 1});
-  if (!forward) t->SetLocalRotation(AboutVertical(kLeftAngle));
+  t->SetLocalRotation(AboutVertical(forward ? kRightAngle : kLeftAngle));
   ActiveChildren(t, forward);
   newPage = page;
   spawn->page = page;
@@ -219,10 +249,7 @@ void Pages::FinishTurn(const TurnSpawn &spawn, Quat startRotation) {
   if (spawn.page && pageContainer) {
     // Out of the container at once (destruction waits for the frame's end), so it holds
     // exactly [left, right] again.
-    engine::GameObject *leaving = pageContainer->GetChild(0)->gameObject();
-    leaving->SetActive(false);
-    leaving->transform()->SetParent(nullptr);
-    engine::Destroy(leaving);
+    PutAside(pageContainer->GetChild(0)->gameObject());
     Transform *arriving = spawn.page->transform();
     arriving->SetParent(pageContainer.get());
     arriving->SetSiblingIndex(index == 1 ? 1 : 0);
@@ -230,6 +257,7 @@ void Pages::FinishTurn(const TurnSpawn &spawn, Quat startRotation) {
     PutBackTurnedLeaf(startRotation);
   }
   rotate = false;
+  arrivingPosition_ = -1;
   if (leftBasePage) leftBasePage->gameObject()->SetActive(true);
   ShowInterstitialUnlessStopped(Placements::OnPageFlip);
   // A finger still down keeps swiping from where it is now.
@@ -244,6 +272,78 @@ void Pages::FinishTurn(const TurnSpawn &spawn, Quat startRotation) {
     if (BookHost *host = BookHost::Current()) host->ShowDragTutorial();
   }
   if (isMakeUpBook) ShowHand(false);
+}
+
+// ---- pages put aside
+// -----------------------------------------------------------------------------
+
+int Pages::KnownPosition(const engine::GameObject &page) const {
+  const auto *own = page.GetComponent<PageNumber>();
+  if (!own) return -1;
+  const auto known = std::find(templateNumbers_.begin(), templateNumbers_.end(), own->number);
+  return known == templateNumbers_.end() ? -1 : static_cast<int>(known - templateNumbers_.begin());
+}
+
+engine::GameObject *Pages::TakeAside(int position) {
+  if (position < 0 || static_cast<size_t>(position) >= asidePages_.size()) return nullptr;
+  engine::GameObject *page = asidePages_[static_cast<size_t>(position)].get();
+  asidePages_[static_cast<size_t>(position)] = nullptr;
+  if (page) page->SetActive(true);
+  return page;
+}
+
+void Pages::PutAside(engine::GameObject *page) {
+  page->SetActive(false);
+  const int position = KnownPosition(*page);
+  if (asidePages_.size() != allPagesPath.size()) asidePages_.resize(allPagesPath.size());
+  // A ring too short for its spread shows a page twice: the second of them goes.
+  if (position < 0 || asidePages_[static_cast<size_t>(position)]) {
+    page->transform()->SetParent(nullptr);
+    engine::Destroy(page);
+    return;
+  }
+  // Beside the book, where spawned pages arrive, so that it goes with the book.
+  page->transform()->SetParent(transform()->parent());
+  asidePages_[static_cast<size_t>(position)] = page;
+}
+
+bool Pages::InView(int position) const {
+  if (position == arrivingPosition_) return true;
+  if (!pageContainer) return false;
+  for (int side = 0; side < pageContainer->childCount(); ++side)
+    if (KnownPosition(*pageContainer->GetChild(side)->gameObject()) == position) return true;
+  return false;
+}
+
+engine::Routine Pages::BuildPagesAhead() {
+  const size_t count = allPagesPath.size();
+  if (templateNumbers_.size() != count) templateNumbers_.assign(count, kUnknownNumber);
+  if (asidePages_.size() != count) asidePages_.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    if (templateNumbers_[i] != kUnknownNumber) continue;
+    const engine::LoadPtr load = engine::Assets::Current().LoadAsset(allPagesPath[i]);
+    co_await engine::WaitFor(load);
+    if (!load->succeeded() || !load->result()) continue; // a turn onto it says so
+    if (const auto *number = load->result()->GetComponent<PageNumber>())
+      templateNumbers_[i] = number->number;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const int position = static_cast<int>(i);
+    if (templateNumbers_[i] == kUnknownNumber || asidePages_[i] || InView(position)) continue;
+    const engine::LoadPtr load =
+        engine::Assets::Current().InstantiateAsync(allPagesPath[i], transform()->parent());
+    co_await engine::WaitFor(load);
+    engine::GameObject *page = load->succeeded() ? load->result().get() : nullptr;
+    if (!page) continue;
+    // Put aside before it is ever drawn; a turn that took this page meanwhile has its own.
+    page->SetActive(false);
+    if (asidePages_[i] || InView(position)) {
+      page->transform()->SetParent(nullptr);
+      engine::Destroy(page);
+      continue;
+    }
+    asidePages_[i] = page;
+  }
 }
 
 // Without the page that should come into view the spread would lose a side: the leaf goes back

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/world.h"
 #include "engine/event/event.h"
+#include "support/alloc_counter.h"
 #include "support/test_app.h"
+
+#include <gtest/gtest.h>
 
 using engine::GameObject;
 
@@ -76,4 +77,22 @@ TEST_F(EventTest, RemoveTakesTheMatchingMethodOfThatOwnerOnly) {
   coins.Raise(4);
   EXPECT_TRUE(a->got.empty());
   EXPECT_EQ(b->got, (std::vector<int>{4}));
+}
+
+TEST_F(EventTest, ComponentsThatComeAndGoAllocateNothingOnceTheListHasHeldThem) {
+  Listener *a = GameObject::Create("a")->AddComponent<Listener>();
+  Listener *b = GameObject::Create("b")->AddComponent<Listener>();
+  a->got.reserve(8);
+  b->got.reserve(8);
+  const auto toggle = [&] {
+    for (Listener *l : {a, b}) l->SetEnabled(false);
+    for (Listener *l : {b, a}) l->SetEnabled(true); // back in the other order
+    run.Frame();                                    // where the world lets go of the disabled
+  };
+  toggle(); // the spare listeners are made here
+  EXPECT_EQ(testsupport::CountAllocations(toggle), 0);
+  coins.Raise(3);
+  EXPECT_EQ(a->got, std::vector<int>{3}) << "a reused listener calls its new owner";
+  EXPECT_EQ(b->got, std::vector<int>{3});
+  EXPECT_EQ(coins.listenerCount(), 2u);
 }

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/render/draw.h"
 #include "engine/render/graphics.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/sprite.h"
@@ -102,6 +103,44 @@ TEST_F(SpriteLibraryTest, AFilePictureIsRasterisedOnceWhenFirstDrawnAndSharedByI
     EXPECT_EQ(hat->Texture(), texture);
     EXPECT_EQ(graphics.sprites().GetSized("stickers/hat", 40, 40)->Texture(), texture);
     EXPECT_EQ(renderer.liveTextures(), 1u) << "one picture, rasterised once";
+  }
+}
+
+TEST_F(SpriteLibraryTest, AFilePictureIsRasterisedAtTheSizeOfItsFirstDrawUnlessThatIsAnEntrance) {
+  struct Case {
+    const char *name;
+    engine::Vec2 drawn; // the quad's bottom and left edges, output pixels
+    std::pair<int, int> texture;
+  };
+  // The sprite is laid out at 40x20.
+  const Case cases[] = {
+      {"drawn smaller", {24, 12}, {24, 12}},
+      {"drawn larger", {60, 30}, {60, 30}},
+      {"turning edge-on: its height decides", {0, 30}, {60, 30}},
+      {"popping up from nothing", {4, 2}, {40, 20}},
+      {"zoomed far in", {200, 100}, {40, 20}},
+  };
+  Write(Sprites() / "stickers" / "hat.svg", "<svg width='100' height='50'/>");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::NullRenderer renderer;
+    engine::Graphics graphics(renderer);
+    const engine::SpritePtr hat = graphics.sprites().GetSized("stickers/hat", 40, 40);
+    ASSERT_TRUE(hat);
+    engine::DrawContext context(renderer, nullptr);
+    const engine::Vec2 corners[4] = {{100, 100},
+                                     {100 + c.drawn.x, 100},
+                                     {100 + c.drawn.x, 100 - c.drawn.y},
+                                     {100, 100 - c.drawn.y}};
+    context.DrawSpriteQuad(*hat, corners, engine::Color::White());
+    // Within a pixel: SDL_image rounds the sides up after scaling in float.
+    const auto size = renderer.TextureSize(hat->Texture());
+    ASSERT_TRUE(size);
+    EXPECT_NEAR(size->first, c.texture.first, 1);
+    EXPECT_NEAR(size->second, c.texture.second, 1);
+    EXPECT_EQ(std::pair(hat->width, hat->height), std::pair(40, 20)) << "laid out as before";
+    context.DrawSpriteQuad(*hat, corners, engine::Color::White());
+    EXPECT_EQ(renderer.liveTextures(), 1u) << "never rasterised twice";
   }
 }
 

@@ -1,6 +1,8 @@
+#include "engine/core/block_pool.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "support/alloc_counter.h"
 #include "support/test_app.h"
 
 #include <algorithm>
@@ -54,6 +56,11 @@ public:
     StopCoroutine(*victim);
     steps.push_back("spawned");
   }
+  Routine Quiet() {
+    co_await engine::WaitFrame();
+    co_await QuietChild();
+  }
+  Routine QuietChild() { co_await engine::WaitFrame(); }
   Routine StopsItself() {
     steps.push_back("before");
     StopAllCoroutines();
@@ -201,4 +208,14 @@ TEST_F(RoutineTest, DelayedCallsFireOnceByNameAndCanBeCancelledBeforeTheyFire) {
   engine::Destroy(runner->gameObject());
   run.Frames(12);
   EXPECT_EQ(ticks, 6) << "and end with it";
+}
+
+TEST_F(RoutineTest, ARoutineStartedAgainTakesTheFramesOfOnesThatEnded) {
+  if (!engine::block_pool::kPooled) GTEST_SKIP() << "frames are not pooled under AddressSanitizer";
+  const auto round = [&] {
+    runner->StartCoroutine(runner->Quiet());
+    run.Frames(4);
+  };
+  round();
+  EXPECT_EQ(testsupport::CountAllocations(round), 0) << "the routine and its sub-routine";
 }

@@ -1,6 +1,7 @@
 // Tweens and the objects they touch: targets that die, killing and completing by target,
 // callbacks that change the set of tweens mid-update, routines that wait for a tween, and the
 // per-frame cost.
+#include "engine/core/block_pool.h"
 #include "support/alloc_counter.h"
 #include "tween_fixture.h"
 
@@ -216,6 +217,19 @@ TEST_F(TweenLifetime, AFrameOfAThousandRunningTweensAllocatesNothing) {
   }
   EXPECT_GT(updates, 250 * 60);
   EXPECT_EQ(tweens.activeCount(), 1000u);
+}
+
+TEST_F(TweenLifetime, ATweenAndSequenceMadeAgainTakeTheRoomOfOnesThatEnded) {
+  if (!engine::block_pool::kPooled) GTEST_SKIP() << "blocks are not pooled under AddressSanitizer";
+  Transform *t = MakeTransform();
+  const auto lift = [&] { // as a turning page lifts: a sequence of two scales, run out
+    tween::NewSequence().Append(tween::Scale(t, 1.02f, 0.1f)).Append(tween::Scale(t, 1.0f, 0.1f));
+    tween::Move(t, {1, 0, 0}, 0.1f);
+    Frames(20, 1.0 / 60);
+  };
+  lift();
+  EXPECT_EQ(testsupport::CountAllocations(lift), 0);
+  EXPECT_EQ(tweens.activeCount(), 0u);
 }
 
 } // namespace

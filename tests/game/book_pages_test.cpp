@@ -105,10 +105,13 @@ protected:
     const auto *number = page ? page->gameObject()->GetComponent<Book::PageNumber>() : nullptr;
     return number ? number->number : -100;
   }
-  int PageObjects() {
+  // Page objects in the scene; only those in view (active) with `inView`.
+  int PageObjects(bool inView = false) {
     int count = 0;
     app.world().ForEachObject([&](const engine::GameObject &object) {
-      if (!object.isTemplate() && object.GetComponent<Book::PageNumber>()) ++count;
+      if (!object.isTemplate() && object.GetComponent<Book::PageNumber>() &&
+          (!inView || object.activeInHierarchy()))
+        ++count;
     });
     return count;
   }
@@ -293,30 +296,37 @@ TEST_F(BookTest, TheLeafShowsItsOtherFaceOnceItIsPastUpright) {
   }
 }
 
-TEST_F(BookTest, ManyTurnsKeepThreePageObjectsAndTheSpreadInOrder) {
+TEST_F(BookTest, ManyTurnsBuildEachPageOnceAndKeepTheSpreadInOrder) {
   Open();
   app.Frame();
   EXPECT_EQ(PageObjects(), 2);
+  const int templates = static_cast<int>(pages().allPagesPath.size());
+  ASSERT_GE(templates, 3) << "the ring must be longer than a spread to bring pages back";
   const engine::Quat onLeft = engine::Quat::AngleAxis(3.14f * engine::kRad2Deg, {0, 1, 0});
-  int most = 0;
+  int mostInView = 0;
+  std::vector<engine::Ref<engine::GameObject>> shown;
   for (const bool forward :
        {true, true, false, true, false, false, false, true, true, true, true}) {
     Swipe(540, forward ? -300.0f : 300.0f);
     Lift();
     while (pages().rotate) {
       app.Frame();
-      most = std::max(most, PageObjects());
+      mostInView = std::max(mostInView, PageObjects(true));
     }
-    app.Frame(); // the page that left view is gone at the frame's end
-    EXPECT_EQ(PageObjects(), 2);
+    app.Frame();
+    EXPECT_EQ(PageObjects(true), 2);
+    EXPECT_LE(PageObjects(), templates) << "a page that left view is kept, not built again";
     ASSERT_EQ(pages().pageContainer->childCount(), 2);
+    for (int side : {0, 1}) shown.emplace_back(pages().pageContainer->GetChild(side)->gameObject());
     EXPECT_LT(engine::Quat::Angle(pages().pageContainer->GetChild(0)->localRotation(), onLeft),
               0.2f);
     EXPECT_LT(engine::Quat::Angle(pages().pageContainer->GetChild(1)->localRotation(),
                                   engine::Quat::Identity()),
               0.2f);
   }
-  EXPECT_EQ(most, 3);
+  EXPECT_EQ(mostInView, 3) << "the spread and the page coming into view";
+  EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](const auto &page) { return bool(page); }))
+      << "no page that was shown has been destroyed";
 }
 
 // ---- failures and closing -----------------------------------------------------------------------

@@ -1,14 +1,13 @@
 #include "engine/backend/sdl/sdl_mixer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
-#include <algorithm>
-#include <cmath>
-
 #include "engine/audio/null_mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 

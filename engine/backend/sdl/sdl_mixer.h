@@ -3,13 +3,13 @@
 // from SDL_mixer itself.
 #pragma once
 
+#include "engine/audio/mixer.h"
+#include "engine/audio/voice_table.h"
+
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/audio/mixer.h"
-#include "engine/audio/voice_table.h"
 
 struct Mix_Chunk;
 

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/sdl_renderer.h"
 
+#include "engine/backend/sdl/sdl_call_log.h"
 #include "engine/core/log.h"
 
 #include <SDL.h>
@@ -83,15 +84,41 @@ void SdlRenderer::Clear(Color color) {
     // Clearing covers the whole window; the bars beside the play area stay black.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    if (log_) log_->Clear({0, 0, 0, 255});
     const SDL_FRect area{0, 0, float(width_), float(height_)};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &area);
+    if (log_) log_->Fill(area, c, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
+  if (log_) log_->Clear(c);
+}
+
+// An opaque picture drawn at full alpha is copied, not blended: the software renderer's copy
+// of the full-screen backdrop takes a fraction of its blend.
+void SdlRenderer::UseBlending(SDL_Texture *texture, bool blend) {
+  if (opaque_.contains(texture))
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+// The software renderer rotates a whole picture before clipping it: a rotated hand waiting below
+// the play area cost 8 ms a frame for no pixel. A margin keeps the edge pixels a filter may touch.
+bool SdlRenderer::OutsideView(std::span<const Vertex> vertices) const {
+  if (vertices.empty()) return true;
+  Vec2 lo = vertices[0].position, hi = lo;
+  for (const Vertex &v : vertices) {
+    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+  }
+  Rect view{0, 0, float(width()), float(height())};
+  if (clip_) view = *clip_;
+  constexpr float kMargin = 1;
+  return hi.x < view.x - kMargin || hi.y < view.y - kMargin ||
+         lo.x > view.x + view.width + kMargin || lo.y > view.y + view.height + kMargin;
 }
 
 // A quad of one colour whose corners make a rectangle (the draw helpers' corner order, indices
@@ -119,6 +146,7 @@ bool SdlRenderer::DrawRectangle(SDL_Texture *texture, std::span<const Vertex> v,
     const SDL_FRect rect{centre.x - rw / 2, centre.y - rh / 2, rw, rh};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &rect);
+    if (log_) log_->Fill(rect, c, SDL_BLENDMODE_BLEND);
     return true;
   }
 
@@ -143,14 +171,22 @@ bool SdlRenderer::DrawRectangle(SDL_Texture *texture, std::span<const Vertex> v,
                         int(std::lround(std::min(vBottom, vTop) * float(th))),
                         int(std::lround(std::fabs(u1 - u0) * float(tw))),
                         int(std::lround(std::fabs(vTop - vBottom) * float(th)))};
-  const SDL_FRect dest{centre.x - w / 2, centre.y - h / 2, w, h};
+  // A picture rasterised for this size comes out up to a pixel larger (SDL_image rounds its
+  // sides up): drawn at its own size, it is a plain blit instead of a scaled one.
+  const bool ownSize = angle == 0 && !mirrored && std::fabs(float(source.w) - w) <= 1 &&
+                       std::fabs(float(source.h) - h) <= 1;
+  const float dw = ownSize ? float(source.w) : w, dh = ownSize ? float(source.h) : h;
+  const float x = centre.x - dw / 2, y = centre.y - dh / 2;
+  const SDL_FRect dest{ownSize ? std::round(x) : x, ownSize ? std::round(y) : y, dw, dh};
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
+  UseBlending(texture, c.a < 255);
+  const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
   if (angle == 0 && !mirrored)
     SDL_RenderCopyF(renderer_, texture, &source, &dest);
   else
-    SDL_RenderCopyExF(renderer_, texture, &source, &dest, angle, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, &source, &dest, angle, nullptr, flip);
+  if (log_) log_->Copy(texture, source, dest, angle, flip);
   return true;
 }
 
@@ -162,6 +198,7 @@ void SdlRenderer::DrawTriangles(TextureHandle handle, std::span<const Vertex> ve
     if (it == textures_.end()) return; // released, or from another renderer
     texture = it->second;
   }
+  if (OutsideView(vertices)) return;
   if (DrawRectangle(texture, vertices, indices)) return;
   std::vector<SDL_Vertex> &sdlVertices = sdlVertices_;
   sdlVertices.clear();
@@ -170,14 +207,19 @@ void SdlRenderer::DrawTriangles(TextureHandle handle, std::span<const Vertex> ve
   if (texture) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    UseBlending(texture, true); // the vertices' colours may fade it
   }
   SDL_RenderGeometry(renderer_, texture, sdlVertices.data(), int(sdlVertices.size()),
                      indices.data(), int(indices.size()));
+  if (log_)
+    log_->Geometry(texture, sdlVertices.data(), int(sdlVertices.size()), indices.data(),
+                   int(indices.size()));
 }
 
 void SdlRenderer::ApplyClip() {
   if (!clip_) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (log_) log_->Clip(nullptr);
     return;
   }
   const int x0 = int(std::floor(clip_->x)), y0 = int(std::floor(clip_->y));
@@ -185,6 +227,7 @@ void SdlRenderer::ApplyClip() {
   const int y1 = int(std::ceil(clip_->y + clip_->height));
   const SDL_Rect rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
   SDL_RenderSetClipRect(renderer_, &rect);
+  if (log_) log_->Clip(&rect);
 }
 
 void SdlRenderer::SetClip(std::optional<Rect> clip) {
@@ -251,6 +294,19 @@ void SdlRenderer::EndOffscreenInto(Image &picture) {
 
 // --- Textures -------------------------------------------------------------------------------
 
+namespace {
+// Every pixel of an ARGB8888 surface at full alpha.
+bool Opaque(const SDL_Surface &surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    const auto *row = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(surface.pixels) +
+                                                       ptrdiff_t(y) * surface.pitch);
+    for (int x = 0; x < surface.w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+} // namespace
+
 TextureHandle SdlRenderer::Adopt(SDL_Surface *surface) {
   if (!surface) return {};
   SDL_Surface *converted = surface->format->format == kTextureFormat
@@ -262,6 +318,7 @@ TextureHandle SdlRenderer::Adopt(SDL_Surface *surface) {
                                 converted->h);
     if (texture) SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
   }
+  const bool opaque = texture && Opaque(*converted);
   if (converted && converted != surface) SDL_FreeSurface(converted);
   SDL_FreeSurface(surface);
   if (!texture) {
@@ -269,6 +326,7 @@ TextureHandle SdlRenderer::Adopt(SDL_Surface *surface) {
     return {};
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (opaque) opaque_.insert(texture);
   // Sprites are drawn scaled (the window, a turning page): sample smoothly.
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   const TextureHandle handle{nextId_++};
@@ -311,6 +369,7 @@ TextureHandle SdlRenderer::CreateTexture(const Image &image) {
 void SdlRenderer::ReleaseTexture(TextureHandle handle) {
   const auto it = textures_.find(handle.id);
   if (it == textures_.end()) return;
+  opaque_.erase(it->second);
   SDL_DestroyTexture(it->second);
   textures_.erase(it);
 }

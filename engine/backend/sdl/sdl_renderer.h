@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
@@ -22,6 +23,8 @@ struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
+
+class SdlCallLog;
 
 class SdlRenderer final : public Renderer {
 public:
@@ -56,6 +59,8 @@ public:
                    int wrapWidth) override;
 
   size_t liveTextures() const { return textures_.size(); }
+  // Every SDL drawing call from now on is also written to `log` (nullptr: no longer).
+  void RecordInto(SdlCallLog *log) { log_ = log; }
 
 private:
   struct Target {
@@ -65,6 +70,9 @@ private:
   };
   TextureHandle Adopt(SDL_Surface *surface); // frees the surface
   void ReadPixelsInto(Rect area, Image &image);
+  void UseBlending(SDL_Texture *texture, bool blend);
+  // True when the vertices' bounds miss the output (or the clip) entirely.
+  bool OutsideView(std::span<const Vertex> vertices) const;
   bool DrawRectangle(SDL_Texture *texture, std::span<const Vertex> vertices,
                      std::span<const int> indices);
   TTF_Font *Font(const std::filesystem::path &file, int pixelSize);
@@ -81,6 +89,8 @@ private:
   Target spare_{nullptr, 0, 0, std::nullopt};
   std::optional<Rect> clip_;
   std::unordered_map<uint32_t, SDL_Texture *> textures_;
+  std::unordered_set<SDL_Texture *> opaque_; // every pixel at full alpha
+  SdlCallLog *log_ = nullptr;
   std::vector<SDL_Vertex>
       sdlVertices_; // DrawTriangles' conversion, reused so drawing never allocates
   uint32_t nextId_ = 1;

@@ -1,12 +1,11 @@
 #include "engine/backend/sdl/sdl_window_platform.h"
 
-#include <SDL.h>
-
-#include <thread>
-
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/app_lifecycle.h"
+
+#include <SDL.h>
+#include <thread>
 
 namespace engine {
 
@@ -14,9 +13,9 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::Create(const WindowConfig 
                                                              std::string *error) {
   auto session = std::make_unique<SdlVideoSession>();
   if (!session->Start(error)) return nullptr;
-  session->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                     SDL_WINDOWPOS_CENTERED, config.width, config.height,
-                                     SDL_WINDOW_RESIZABLE);
+  session->window =
+      SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       config.width, config.height, SDL_WINDOW_RESIZABLE);
   if (!session->window) {
     SdlFailure(error, "No window");
     return nullptr;
@@ -134,8 +133,10 @@ void SdlWindowPlatform::Pace() {
       std::chrono::duration<double>(1.0 / config_.framesPerSecond));
   const auto now = Clock::now();
   // After a hitch the pace starts again from now rather than rushing to catch up.
-  if (nextFrame_ == Clock::time_point{} || now - nextFrame_ > period) nextFrame_ = now;
-  else std::this_thread::sleep_until(nextFrame_);
+  if (nextFrame_ == Clock::time_point{} || now - nextFrame_ > period)
+    nextFrame_ = now;
+  else
+    std::this_thread::sleep_until(nextFrame_);
   nextFrame_ += period;
 }
 

@@ -3,15 +3,15 @@
 // leaving the window pauses the game.
 #pragma once
 
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "engine/app/platform.h"
 #include "engine/backend/sdl/sdl_renderer.h"
 #include "engine/backend/sdl/sdl_video_session.h"
 #include "engine/render/graphics.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
 
 struct SDL_Renderer;
 
