@@ -36,7 +36,7 @@ TEST(ClockGuards, AStepThatIsNotAFiniteNonNegativeTimeIsNoStep) {
 
 TEST(ClockGuards, ATrackEvaluatedAtANanTimeHoldsItsFirstKey) {
   // A NaN time passed every comparison and read one key past the end of the list.
-  const engine::AnimationTrack track{.keys = {{0, 1}, {0.5f, 2}, {1, 3}}};
+  const engine::AnimationTrack track{.path = {}, .keys = {{0, 1}, {0.5f, 2}, {1, 3}}};
   EXPECT_EQ(track.Evaluate(std::numeric_limits<float>::quiet_NaN()), 1);
   EXPECT_EQ(track.Evaluate(std::numeric_limits<float>::infinity()), 3);
   EXPECT_EQ(track.Evaluate(-std::numeric_limits<float>::infinity()), 1);

@@ -23,7 +23,7 @@ class DriverRefuses : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(DriverRefuses, BeforeAnythingRunsNamingTheLine) {
   engine::ScriptRunner runner;
-  engine::RegisterDriverCommands(runner, {.dataDir = kDataDir});
+  engine::RegisterDriverCommands(runner, {.screenshot = {}, .dataDir = kDataDir});
   std::string error;
   EXPECT_FALSE(runner.Load("wait 1\n" + GetParam().script + "\nquit\n", &error));
   EXPECT_EQ(error.rfind("script:2: ", 0), 0u) << error;
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DriverOutputs, FilesBesideTheGamesOwnAreAllowed) {
   engine::ScriptRunner runner;
-  engine::RegisterDriverCommands(runner, {.dataDir = kDataDir});
+  engine::RegisterDriverCommands(runner, {.screenshot = {}, .dataDir = kDataDir});
   std::string error;
   EXPECT_TRUE(runner.Load("screenshot " + (kDataDir / "shot.png").string() + "\ndump-tree " +
                               (kDataDir / "tree.txt").string() + "\n",

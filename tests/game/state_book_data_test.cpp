@@ -254,7 +254,9 @@ TEST(PersistableDataRun, AnUnusableFileIsKeptAsideAndTheAuthoredCatalogueStands)
               BookDataRun::Authored("Books/Story/Level5"));
     EXPECT_EQ(log.Count("Failed to load data from " + file.string() + ": "), 1);
     EXPECT_EQ(log.Count("kept as " + aside.string()), 1);
-    if (text != "<folder>") EXPECT_EQ(engine::ReadFile(aside), text);
+    if (text != "<folder>") {
+      EXPECT_EQ(engine::ReadFile(aside), text);
+    }
     // The next save writes a fresh file and leaves the kept one alone.
     run.manager->WriteData(5);
     run.Settle();
