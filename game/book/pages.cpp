@@ -10,11 +10,11 @@
 #include "engine/input/input.h"
 #include "game/book/book_host.h"
 #include "game/book/book_links.h"
+#include "game/book/page_swipe.h"
 #include "game/shell/sound_manager.h"
 #include "game/state/app_constants.h"
 #include "game/state/level_links.h"
 
-#include <cmath>
 #include <string>
 
 namespace game::Book {
@@ -137,28 +137,15 @@ bool Pages::SwipesBlocked() const {
 // The mouse feeds the same finger on the desktop, so this one handler serves both.
 void Pages::HandleAndroidInput() {
   if (SwipesBlocked() || engine::Input::touchCount() == 0) return;
-  const engine::Touch touch = engine::Input::GetTouch(0);
-  switch (touch.phase) {
-  case engine::TouchPhase::Began:
-    initialTouchPos = {touch.position.x, touch.position.y, 0};
-    swipeStarted = true;
-    break;
-  case engine::TouchPhase::Moved: {
-    if (!swipeStarted) break;
-    const float travel = touch.position.x - initialTouchPos.x;
-    if (std::fabs(travel) <= swipeThreshold) break;
-    AppConstants.canFlipBook = false;
-    if (travel > 0)
-      RotateBack();
-    else
-      RotateForward();
-    if (BookHost *host = BookHost::Current()) host->PageIsFlipped();
-    swipeStarted = false;
-    break;
-  }
-  case engine::TouchPhase::Ended: swipeStarted = false; break;
-  case engine::TouchPhase::Stationary: break;
-  }
+  const std::optional<float> travel =
+      FollowPageSwipe(engine::Input::GetTouch(0), initialTouchPos.x, swipeStarted, swipeThreshold);
+  if (!travel) return;
+  AppConstants.canFlipBook = false;
+  if (*travel > 0)
+    RotateBack();
+  else
+    RotateForward();
+  if (BookHost *host = BookHost::Current()) host->PageIsFlipped();
 }
 
 // ---- handlers -------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "game/book/doll/model_script.h"
 #include "game/book/hands/hand_drag_manager.h"
+#include "game/book/page_swipe.h"
 #include "game/book/pages.h"
 #include "game/makeup/makeup_level.h"
 #include "game/story/game_manager.h"
@@ -313,32 +314,19 @@ void PaletteBrush::Update() { SwipeCheck(); }
 
 void PaletteBrush::SwipeCheck() {
   if (!AppConstants.canFlipBook || IsBusy() || engine::Input::touchCount() == 0) return;
-  const engine::Touch touch = engine::Input::GetTouch(0);
-  switch (touch.phase) {
-  case engine::TouchPhase::Began:
-    initialTouchPos = touch.position;
-    swipeStarted = true;
-    break;
-  case engine::TouchPhase::Moved: {
-    if (!swipeStarted) break;
-    const float travel = touch.position.x - initialTouchPos.x;
-    if (std::fabs(travel) <= swipeThreshold) break;
-    AppConstants.canFlipBook = false;
-    PlaceItemBackAuto(false, [travel] {
-      if (Book::Pages *pages = Book::Pages::instance.get()) {
-        if (travel > 0)
-          pages->RotateBack();
-        else
-          pages->RotateForward();
-      }
-      level::PageIsFlipped();
-    });
-    swipeStarted = false;
-    break;
-  }
-  case engine::TouchPhase::Ended: swipeStarted = false; break;
-  case engine::TouchPhase::Stationary: break;
-  }
+  const std::optional<float> travel = Book::FollowPageSwipe(
+      engine::Input::GetTouch(0), initialTouchPos.x, swipeStarted, swipeThreshold);
+  if (!travel) return;
+  AppConstants.canFlipBook = false;
+  PlaceItemBackAuto(false, [back = *travel > 0] {
+    if (Book::Pages *pages = Book::Pages::instance.get()) {
+      if (back)
+        pages->RotateBack();
+      else
+        pages->RotateForward();
+    }
+    level::PageIsFlipped();
+  });
 }
 
 // ---- swatches -----------------------------------------------------------------------------------
