@@ -8,6 +8,7 @@
 #include "game/shell/scene_names.h"
 #include "game/shell/sound_manager.h"
 #include "game/state/analytics_names.h"
+#include "game/state/game_prefs.h"
 #include "game/story/game_manager.h"
 #include "monetization/analytics/game_analytics.h"
 #include "monetization/facade/monetization_services.h"
@@ -34,10 +35,10 @@ DiaryController *DiaryController::Controller() {
   return dynamic_cast<DiaryController *>(DiaryLink::Instance.get());
 }
 
-std::pair<int, int> DiaryController::SpreadStories(int levelNum, int stories) {
+std::pair<int, int> DiaryController::SpreadStories(int levelNum, int stories, bool playedThrough) {
   if (stories <= 0) return {0, 0};
   const int current = ((levelNum - 1) % stories + stories) % stories + 1;
-  const int previous = current == 1 ? stories : current - 1;
+  const int previous = current > 1 ? current - 1 : playedThrough ? stories : 0;
   return {previous, current};
 }
 
@@ -74,7 +75,8 @@ void DiaryController::PlaceCard(int story, engine::Transform *page) {
 void DiaryController::ShowDiaryController() {
   engine::Log::Message("Level Number ? " + std::to_string(GameManager::levelNum));
   const auto [previous, current] =
-      SpreadStories(GameManager::levelNum, static_cast<int>(storyCards.size()));
+      SpreadStories(GameManager::levelNum, static_cast<int>(storyCards.size()),
+                    GamePrefs::Get(PrefKeys::GameCompleted) == 1);
   PlaceCard(previous, leftPage.get());
   PlaceCard(current, rightPage.get());
   if (diaryTransform) diaryTransform->SetActive(true);

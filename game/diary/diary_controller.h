@@ -38,9 +38,10 @@ public:
   void ShowNexTBtnn();
   void NextButton(); // the way on: the next level
   void Register(StoryContainer &card);
-  // The stories shown at level `levelNum` of a diary of `stories` cards: the previous one (the
-  // last after the first) and the current one, 1-based.
-  static std::pair<int, int> SpreadStories(int levelNum, int stories);
+  // The stories shown at level `levelNum` of a diary of `stories` cards: the previous one and
+  // the current one, 1-based. Before the first story the left page is empty (0) until the story
+  // has been played through once; after that the last story stands there.
+  static std::pair<int, int> SpreadStories(int levelNum, int stories, bool playedThrough);
 
 protected:
   void Awake() override;

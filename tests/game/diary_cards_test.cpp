@@ -27,11 +27,14 @@ using game::MemoryDiary::StoryContainer;
 namespace PrefKeys = game::PrefKeys;
 
 TEST(DiarySpread, ShowsThePreviousStoryBesideTheCurrentOneAndWrapsAfterTheLast) {
-  const std::pair<int, int> kSpread1{13, 1}, kSpread5{4, 5}, kSpread13{12, 13}, kSpread14{13, 1};
-  EXPECT_EQ(DiaryController::SpreadStories(1, 13), kSpread1);
-  EXPECT_EQ(DiaryController::SpreadStories(5, 13), kSpread5);
-  EXPECT_EQ(DiaryController::SpreadStories(13, 13), kSpread13);
-  EXPECT_EQ(DiaryController::SpreadStories(14, 13), kSpread14) << "past the last story";
+  const std::pair<int, int> kFirstEver{0, 1}, kSpread1{13, 1}, kSpread5{4, 5}, kSpread13{12, 13},
+      kSpread14{13, 1};
+  EXPECT_EQ(DiaryController::SpreadStories(1, 13, false), kFirstEver)
+      << "no story before the first on a first run";
+  EXPECT_EQ(DiaryController::SpreadStories(1, 13, true), kSpread1);
+  EXPECT_EQ(DiaryController::SpreadStories(5, 13, false), kSpread5);
+  EXPECT_EQ(DiaryController::SpreadStories(13, 13, false), kSpread13);
+  EXPECT_EQ(DiaryController::SpreadStories(14, 13, true), kSpread14) << "past the last story";
 }
 
 class DiaryTest : public ::testing::Test {
@@ -108,10 +111,10 @@ TEST_F(DiaryTest, AStoryCompletesOnceAndThenShowsTheWayOn) {
 }
 
 TEST_F(DiaryTest, ATapOnTheTypingStoryCompletesItAndATapElsewhereBlocksNothing) {
-  OpenDiary(0);
-  StoryContainer &current = Card(1);
+  OpenDiary(1); // level 2: the first story stands beside the second
+  StoryContainer &current = Card(2);
   const engine::ui::PointerEventData press{};
-  Card(13).OnPointerDown(press); // the locked card beside it
+  Card(1).OnPointerDown(press); // the other card
   EXPECT_FALSE(game::DiaryLink::isStoryClicked);
   current.OnPointerDown(press); // before the story is typed: nothing to skip
   EXPECT_FALSE(game::DiaryLink::isStoryClicked);
@@ -123,11 +126,11 @@ TEST_F(DiaryTest, ATapOnTheTypingStoryCompletesItAndATapElsewhereBlocksNothing) 
   EXPECT_EQ(current.storyTextContainer->visibleCharacters, -1) << "the whole story shows at once";
   current.OnPointerDown(press); // a second tap
   app.Frames(36);
-  EXPECT_EQ(DesignCount("Lv1:DiaryText_Complete"), 0) << "completed before 0.7 s";
+  EXPECT_EQ(DesignCount("Lv2:DiaryText_Complete"), 0) << "completed before 0.7 s";
   app.Frames(12);
-  EXPECT_EQ(DesignCount("Lv1:DiaryText_Complete"), 1);
+  EXPECT_EQ(DesignCount("Lv2:DiaryText_Complete"), 1);
   app.Frames(600); // the typing routine was stopped: no second completion later
-  EXPECT_EQ(DesignCount("Lv1:DiaryText_Complete"), 1);
+  EXPECT_EQ(DesignCount("Lv2:DiaryText_Complete"), 1);
   EXPECT_TRUE(DiaryController::Controller()->BottomUiBtns->activeSelf());
 }
 
