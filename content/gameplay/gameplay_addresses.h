@@ -46,8 +46,8 @@ inline constexpr std::array<std::string_view, 18> kLevelTitles{
     "Pyjama Party",            // Level7
     "Party Night",             // Level8_A
     "Party Night: His Look",   // Level8_B
-    "The Day After the Party", // Level9_A
-    "The Day After: His Look", // Level9_B
+    "The Garden Party",        // Level9_A
+    "Garden Party: His Look",  // Level9_B
     "Halloween Night",         // Level10
     "Wedding Day",             // Level11_A
     "Wedding Day: Ever After", // Level11_B
