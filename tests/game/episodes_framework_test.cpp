@@ -175,22 +175,36 @@ TEST_F(EpisodeTest, ALineWithoutAVoiceClipTypesSilentlyAtItsOwnPace) {
   EXPECT_FALSE(first->gameObject()->activeSelf()) << "the silent line never ended";
 }
 
-// Every bubbles-only episode of the table: its copy registers itself, its card and doll slot are
-// wired, and each of its lines has its voice clip (a missing one would type silently).
-TEST_F(EpisodeTest, EveryTableEpisodeBuildsWithItsCardAndVoicedLines) {
+// Every episode the content registers: its copy registers itself under its class's name, its
+// card and doll slot are wired, and each of its lines has its voice clip (a missing one would
+// type silently).
+TEST_F(EpisodeTest, EveryEpisodeBuildsWithItsCardAndVoicedLines) {
   Spawn(0);
-  for (const char *address :
-       {"Episodes/College", "Episodes/Purposal", "Episodes/TheLibraryEncounter"}) {
-    SCOPED_TRACE(address);
-    engine::Assets::Current().InstantiateAsync(address);
+  struct Registered {
+    const char *address, *root;
+  };
+  for (const Registered &entry : {
+           Registered{"Episodes/College", "Environment_College"},
+           Registered{"Episodes/Purposal", "Environment_Purposal"},
+           Registered{"Episodes/TheLibraryEncounter", "Environment_TheLibraryEncounter"},
+           Registered{"Episodes/Cafeteria", "Environment_Cafeteria"},
+           Registered{"Episodes/SportsWear", "Environment_SportsWear"},
+           Registered{"Episodes/Beach", "Environment_Beach"},
+           Registered{"Episodes/PajamaParty", "Environment_PajamaParty"},
+           Registered{"Episodes/Winter", "Environment_Winter"},
+       }) {
+    SCOPED_TRACE(entry.address);
+    engine::Assets::Current().InstantiateAsync(entry.address);
     app.Frames(2);
     EnvironmentBaseClass *episode = EnvironmentBaseClass::Instance();
     ASSERT_NE(episode, nullptr);
+    EXPECT_EQ(episode->gameObject()->name(), entry.root);
     EXPECT_TRUE(episode->environmentCardTr && episode->characterTr);
-    const std::vector<EnvironmentPopUpScript *> bubbles = Bubbles(*episode);
+    const std::vector<EnvironmentPopUpScript *> bubbles =
+        episode->gameObject()->GetComponentsInChildren<EnvironmentPopUpScript>(true);
     EXPECT_GE(bubbles.size(), 3u);
     for (const EnvironmentPopUpScript *bubble : bubbles)
-      EXPECT_TRUE(bubble && bubble->myTextAudioClip) << "a line without its voice clip";
+      EXPECT_TRUE(bubble->myTextAudioClip) << "a line without its voice clip";
     engine::Destroy(episode->gameObject());
     app.Frame();
   }
