@@ -8,11 +8,13 @@
 #include "game/episodes/environment_base_class.h"
 #include "game/shell/scene_names.h"
 #include "game/state/game_prefs.h"
+#include "game/state/level_statics.h"
 #include "game/state/story_progress.h"
 #include "game/story/game_manager.h"
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace game::EpisodeMotions {
 
@@ -20,6 +22,11 @@ namespace {
 
 using engine::Transform;
 namespace tween = engine::tween;
+
+// Set once a level has jumped on; the next level's start clears it. A second jump before the
+// scene has changed (two presses in one frame) would skip the level after.
+bool jumpedToNextLevel = false;
+const LevelStatic<bool> kJumpedToNextLevel{jumpedToNextLevel, false};
 
 // The figure's local z angle in [0, 360), so a wobble from it never spins the long way round.
 float DepthAngle(const Transform *figure) {
@@ -96,6 +103,7 @@ void Place(Transform *figure, Transform *target) {
 // ---- next level ---------------------------------------------------------------------------------
 
 void JumpToNextLevel() {
+  if (std::exchange(jumpedToNextLevel, true)) return;
   const StoryStep step = AdvanceCurrentStory(StoryStateCount(), 1, StoryRestart::DeleteKey);
   if (!step.storyFinished) {
     // The second half dresses the girl beside its own doll as she is now.

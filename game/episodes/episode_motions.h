@@ -59,7 +59,8 @@ void Place(engine::Transform *figure, engine::Transform *target);
 // The first half of a paired story ends by going straight into the second: the doll is saved
 // for the second half, "CurrentLevelState" advances by one (after the last story: the story
 // starts over at Level1 and "GameCompleted" is stored), and "Gameplay" loads at once. No
-// level-complete screen, snapshot or completion event follows.
+// level-complete screen, snapshot or completion event follows. Once per level: a second call
+// before the next level has started does nothing.
 void JumpToNextLevel();
 
 // ---- the saved girl -----------------------------------------------------------------------------

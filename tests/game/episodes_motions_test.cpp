@@ -124,6 +124,7 @@ TEST_P(NextLevel, StoresTheNextHalfOrStartsOverAndReloadsGameplay) {
   engine::GameObject *doll = engine::Instantiate(*gm->femaleCharacter.modelTemplates.at(0));
   gm->modelScript = doll->GetComponent<game::ModelScript>();
   Motions::JumpToNextLevel();
+  Motions::JumpToNextLevel(); // a second press in the same frame
   EXPECT_EQ(engine::PlayerPrefs::HasKey("CurrentLevelState"), c.stored >= 0);
   if (c.stored >= 0) {
     EXPECT_EQ(GamePrefs::Get(PrefKeys::CurrentLevelState), c.stored);
