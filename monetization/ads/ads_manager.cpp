@@ -2,6 +2,8 @@
 
 #include "engine/core/time.h"
 #include "engine/io/trace.h"
+#include "monetization/ads/avoid_app_open.h"
+#include "monetization/ads/banner_ad_units.h"
 #include "monetization/ads/network_ad_units.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/analytics/remote_config_manager.h"
@@ -31,32 +33,38 @@ std::string OneDecimal(double value) {
   return text;
 }
 
+template <class Starter>
 AdNetworkController Build(const char *name, Sim::AdNetworkSim &sdk, bool isMax,
                           AdNetworkInfo info) {
   return {.name = name,
           .IsInitialized = false,
           .adUnitInfo = std::move(info),
+          .adNetwork = std::make_shared<Starter>(),
           .interstitial = std::make_shared<NetworkInterstitialAdUnit>(sdk, isMax),
           .rewarded = std::make_shared<NetworkRewardedAdUnit>(sdk, isMax),
-          .appOpen = std::make_shared<NetworkAppOpenAdUnit>(sdk, isMax)};
+          .appOpen = std::make_shared<NetworkAppOpenAdUnit>(sdk, isMax),
+          .banner = std::make_shared<NetworkBannerAdUnit>(sdk, isMax),
+          .mrec = std::make_shared<NetworkMRecAdUnit>(sdk, isMax)};
 }
 
-void StartNetwork(std::size_t index, Sim::AdNetworkSim &sdk, Tag tag) {
-  Message::Log(tag, "Initializing...");
-  sdk.Initialize([index, tag, run = generation](bool) {
-    ThreadDispatcher::Enqueue([index, tag, run] {
-      if (run != generation || index >= networks.size()) return;
-      Message::Log(tag, "Successfully Initialized");
-      AdNetworkController &network = networks[index];
-      network.IsInitialized = true;
-      const auto unitId = [&](AdFormat format) {
-        const auto unit = network.adUnitInfo.TryGetAdUnitInfo(format);
-        return unit ? unit->AdUnitId : std::string();
-      };
-      network.interstitial->Initialize(unitId(AdFormat::Interstitial));
-      network.rewarded->Initialize(unitId(AdFormat::Rewarded));
-      network.appOpen->Initialize(unitId(AdFormat::AppOpen));
-    });
+// The network's SDK is ready: each unit with an id in the network's settings starts.
+void OnComplete(AdNetworkController &network) {
+  network.IsInitialized = true;
+  const auto unitId = [&](AdFormat format) {
+    const auto unit = network.adUnitInfo.TryGetAdUnitInfo(format);
+    return unit ? unit->AdUnitId : std::string();
+  };
+  network.interstitial->Initialize(unitId(AdFormat::Interstitial));
+  network.rewarded->Initialize(unitId(AdFormat::Rewarded));
+  network.appOpen->Initialize(unitId(AdFormat::AppOpen));
+  network.banner->Initialize(unitId(AdFormat::Banner));
+  network.mrec->Initialize(unitId(AdFormat::MRec));
+}
+
+void StartNetwork(std::size_t index) {
+  AdNetworkController &network = networks[index];
+  network.adNetwork->Initialize(network.adUnitInfo.AppKey, [index, run = generation] {
+    if (run == generation && index < networks.size()) OnComplete(networks[index]);
   });
 }
 
@@ -86,12 +94,14 @@ void AdsManager::InitializeNetworks() {
   const AdUnitsConfiguration config = AdUnitsConfiguration::Load();
   TestAds = config.TestAds;
   networks.clear();
-  networks.push_back(Build("AppLovin", Sim::AdNetworkSim::AppLovin(), true, config.Applovin));
-  networks.push_back(Build("Admob", Sim::AdNetworkSim::Admob(), false, config.Admob));
+  networks.push_back(
+      Build<AdNetworkAppLovin>("AppLovin", Sim::AdNetworkSim::AppLovin(), true, config.Applovin));
+  networks.push_back(Build<AdNetworkAdmob>("Admob", Sim::AdNetworkSim::Admob(), false,
+                                           TestAds ? config.AdmobTest : config.Admob));
   flag = false;
+  SetBannersPosition(config.bannerSettings);
   ShowAppOpenOnLoad(config.ShowAppopenOnLoad);
-  StartNetwork(0, Sim::AdNetworkSim::AppLovin(), Tag::Applovin);
-  StartNetwork(1, Sim::AdNetworkSim::Admob(), Tag::Admob);
+  for (std::size_t index = 0; index < networks.size(); ++index) StartNetwork(index);
   ExtendInterstitialTime();
 }
 
@@ -189,6 +199,94 @@ void AdsManager::ShowRewarded(std::string_view placementName, std::function<void
       });
 }
 
+namespace {
+// Shows `unit` of the first initialized network that has its advert loaded and hides the
+// others'; `has` asks a unit (and starts its load when it has none).
+template <class Unit, class Has, class Show, class Hide>
+void ShowFirstLoaded(std::shared_ptr<Unit> AdNetworkController::*unit, AdFormat format, Has has,
+                     Show show, Hide hide) {
+  AdNetworkController *serving =
+      FirstNetwork([&](AdNetworkController &network) { return has(*(network.*unit)); });
+  if (!serving) {
+    RecordAd(format, "", "wanted");
+    return;
+  }
+  for (AdNetworkController &network : networks)
+    if (&network != serving) hide(*(network.*unit));
+  RecordAd(format, "", "shown:" + serving->name);
+  show(*(serving->*unit));
+}
+
+template <class Unit, class Call>
+void EveryInitialized(std::shared_ptr<Unit> AdNetworkController::*unit, Call call) {
+  for (AdNetworkController &network : networks)
+    if (network.IsInitialized) call(*(network.*unit));
+}
+} // namespace
+
+void AdsManager::ShowBanner() {
+  BannerStatus = true;
+  Message::Log(Tag::SDK, "BannerStatus = True");
+  ShowFirstLoaded(
+      &AdNetworkController::banner, AdFormat::Banner, [](BannerAdUnit &u) { return u.HasBanner(); },
+      [](BannerAdUnit &u) { u.ShowBanner(); }, [](BannerAdUnit &u) { u.HideBanner(); });
+}
+
+void AdsManager::HideBanner() {
+  BannerStatus = false;
+  Message::LogWarning(Tag::SDK, "HideBanner, Status = false");
+  RecordAd(AdFormat::Banner, "", "hidden");
+  EveryInitialized(&AdNetworkController::banner, [](BannerAdUnit &u) { u.HideBanner(); });
+}
+
+void AdsManager::DestroyBanner() {
+  BannerStatus = false;
+  Message::LogWarning(Tag::SDK, "DestroyBanner, Status = false");
+  RecordAd(AdFormat::Banner, "", "destroyed");
+  EveryInitialized(&AdNetworkController::banner, [](BannerAdUnit &u) { u.DestroyBanner(); });
+}
+
+void AdsManager::ShowMRec() {
+  MRecStatus = true;
+  Message::Log(Tag::SDK, "MRecStatus = True");
+  ShowFirstLoaded(
+      &AdNetworkController::mrec, AdFormat::MRec, [](MRecAdUnit &u) { return u.HasMRec(); },
+      [](MRecAdUnit &u) { u.ShowMRec(); }, [](MRecAdUnit &u) { u.HideMRec(); });
+}
+
+void AdsManager::HideMRec() {
+  MRecStatus = false;
+  Message::LogWarning(Tag::SDK, "MRecStatus, Status = false");
+  RecordAd(AdFormat::MRec, "", "hidden");
+  EveryInitialized(&AdNetworkController::mrec, [](MRecAdUnit &u) { u.HideMRec(); });
+}
+
+void AdsManager::DestroyMRec() {
+  MRecStatus = false;
+  Message::LogWarning(Tag::SDK, "DestroyMRec, Status = false");
+  RecordAd(AdFormat::MRec, "", "destroyed");
+  EveryInitialized(&AdNetworkController::mrec, [](MRecAdUnit &u) { u.DestroyMRec(); });
+}
+
+void AdsManager::SetBannersPosition(const BannerSettings &bannerInfo) {
+  for (AdNetworkController &network : networks) {
+    network.banner->SetBannerPosition(bannerInfo);
+    network.mrec->SetMRecPosition(bannerInfo);
+  }
+}
+
+void AdsManager::HideAllBanners() {
+  BannerWasActive = BannerStatus;
+  MRecWasActive = MRecStatus;
+  if (BannerWasActive) HideBanner();
+  if (MRecWasActive) HideMRec();
+}
+
+void AdsManager::ResumeAllBanners() {
+  if (BannerWasActive) ShowBanner();
+  if (MRecWasActive) ShowMRec();
+}
+
 void AdsManager::ShowAppOpenOnLoad(bool value) {
   if (value && (!MonetizationPreferences::HasUserConsent_UMP.Get() ||
                 MonetizationPreferences::SessionCount.Get() == 1))
@@ -225,6 +323,8 @@ void AdsManager::Reset() {
   Dispose();
   appOpenOnLoad = false;
   TestAds = flag = false;
+  BannerStatus = MRecStatus = BannerWasActive = MRecWasActive = false;
+  AvoidAppOpen::flag = true;
   InterstitialTimer = 0;
   AppOpenTimer = 10;
   OnExtendInterstitialTime = nullptr;

@@ -69,7 +69,8 @@ TEST_P(AdsConsent, RequestsWaitForTheFormAndArePersonalisedOnlyWithConsent) {
   Press(consents ? Sim::kConsentButtonName : Sim::kDoNotConsentButtonName);
   Seconds(4);
   const auto requests = Records("ad_request");
-  ASSERT_EQ(requests.size(), 6u) << "three units on each network";
+  ASSERT_EQ(requests.size(), 8u)
+      << "five units on AppLovin; AdMob's banner and medium rectangle wait to be asked for";
   for (const auto &request : requests) EXPECT_EQ(request["personalised"], consents) << request;
 }
 
