@@ -1,55 +1,24 @@
 // The ads manager over the simulated networks: consent first, network order and fallback, the
 // retry back-off, the manager's pacing and how a rewarded request ends. Each run starts the
 // runtime with the privacy policy accepted, so the networks start about three seconds in.
+#include "ads_fixture.h"
 #include "engine/platform/app_lifecycle.h"
 #include "monetization/ads/ads_manager.h"
 #include "monetization/facade/monetization_preferences.h"
 #include "monetization/facade/monetization_services.h"
 #include "monetization/sim/consent_form_panel.h"
 #include "monetization/sim/test_advert_overlay.h"
-#include "runtime_fixture.h"
 
 #include <cmath>
 #include <ostream>
 
 using Monetization::Runtime::AdsManager;
-using Monetization::Runtime::MonetizationInitializeOnLoad;
 using Monetization::Runtime::MonetizationPreferences;
 using Monetization::Runtime::RewardedEnd;
 namespace Sim = Monetization::Runtime::Sim;
+using testsupport::AdsManagerTest;
 
 namespace {
-
-class AdsManagerTest : public testsupport::RuntimeTest {
-protected:
-  // Starts the runtime in the simulated world `settings` and waits until the networks answered
-  // their first loads.
-  void Start(Sim::SimSettings settings = {}, bool accepted = true) {
-    Sim::SimSettings::Use(std::move(settings));
-    MonetizationPreferences::PrivacyPolicy.Set(accepted);
-    MonetizationInitializeOnLoad::Activate();
-    MonetizationInitializeOnLoad::Initialize();
-    Seconds(5);
-  }
-  std::vector<nlohmann::json> Requests(std::string_view unit) {
-    std::vector<nlohmann::json> found;
-    for (auto &record : Records("ad_request"))
-      if (record["unit"] == unit) found.push_back(record);
-    return found;
-  }
-  std::vector<std::string> Results(std::string_view format) {
-    std::vector<std::string> results;
-    for (auto &record : Records("ad"))
-      if (record["format"] == format) results.push_back(record["result"]);
-    return results;
-  }
-  // Waits out the advert's countdown and presses its close button.
-  void WatchAndClose() {
-    Seconds(Sim::TestAdvertOverlay::kRewardedSeconds + 0.1);
-    Press(Sim::kAdCloseButtonName);
-    Seconds(0.1);
-  }
-};
 
 TEST_F(AdsManagerTest, NoAdvertIsRequestedBeforeThePrivacyPolicyIsAccepted) {
   Start({}, false);
