@@ -102,10 +102,11 @@ Transform *AddPage(const char *name, Transform *parent, float x) {
 
 GameObject *AddWayOn(DiaryController &diary, Transform *canvas) {
   GameObject *buttons = ui::CreateUiObject("DiaryButtons", canvas, kit::kStretch);
+  // Clear of the bottom banner advert (168 px).
   ui::Image *next = kit::AddImage("NextButton", buttons->transform(),
                                   {.anchorMin = {0.5f, 0},
                                    .anchorMax = {0.5f, 0},
-                                   .anchoredPosition = {0, 200},
+                                   .anchoredPosition = {0, 340},
                                    .sizeDelta = {420, 150}},
                                   Art("next_button", 420, 150), true);
   kit::AddText("Label", next->transform(), {.anchoredPosition = {-30, 4}, .sizeDelta = {300, 100}},

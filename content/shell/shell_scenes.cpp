@@ -19,6 +19,7 @@
 #include "game/shell/splash_script.h"
 #include "monetization/ads/avoid_app_open.h"
 #include "monetization/facade/monetization_initialize_on_load.h"
+#include "monetization/facade/monetization_services.h"
 
 #include <string>
 
@@ -117,6 +118,8 @@ void BuildSplashScene() {
 
 void BuildMainMenuScene() {
   Transform *canvas = AddScreen("MainMenuCanvas")->transform();
+  // The menu's start shows the banner; it stays on through the levels that follow.
+  Monetization::Runtime::MonetizationServices::Ads::ShowBanner();
   AddTitle(canvas, "Main Menu", "Sticker Book");
   AddNote(canvas, "The full main menu arrives in a later update.\nFor now, pick where to go.");
   AddSceneLink(AddPillButton(kPlayButtonName, canvas, Centered({0, -360}, {600, 170}),
