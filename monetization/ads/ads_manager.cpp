@@ -23,6 +23,7 @@ namespace {
 constexpr float kInitializeDelaySeconds = 2;
 
 bool appOpenOnLoad = false;
+bool appOpenOnLoadEnded = false; // no more arming in this run
 std::vector<AdNetworkController> networks;
 // Counts the runs, so a network answering after a Dispose is not taken for a new one.
 int generation = 0;
@@ -288,12 +289,17 @@ void AdsManager::ResumeAllBanners() {
 }
 
 void AdsManager::ShowAppOpenOnLoad(bool value) {
-  if (value && (!MonetizationPreferences::HasUserConsent_UMP.Get() ||
+  if (value && (appOpenOnLoadEnded || !MonetizationPreferences::HasUserConsent_UMP.Get() ||
                 MonetizationPreferences::SessionCount.Get() == 1))
     return;
   Message::Log(Tag::SDK, std::string("ShowAppOpenOnLoad : ") + (value ? "True" : "False"));
   appOpenOnLoad = value;
   for (AdNetworkController &network : networks) network.appOpen->ShowAppopenOnLoad(value);
+}
+
+void AdsManager::EndAppOpenOnLoad() {
+  ShowAppOpenOnLoad(false);
+  appOpenOnLoadEnded = true;
 }
 
 void AdsManager::ExtendAppOpenTime() { AppOpenTimer = engine::Time::time() + NextAppOpenDelay; }
@@ -321,10 +327,10 @@ bool AdsManager::showAppOpenOnLoad() { return appOpenOnLoad; }
 
 void AdsManager::Reset() {
   Dispose();
-  appOpenOnLoad = false;
+  appOpenOnLoad = appOpenOnLoadEnded = false;
+  AvoidAppOpen::flag = true;
   TestAds = flag = false;
   BannerStatus = MRecStatus = BannerWasActive = MRecWasActive = false;
-  AvoidAppOpen::flag = true;
   InterstitialTimer = 0;
   AppOpenTimer = 10;
   OnExtendInterstitialTime = nullptr;

@@ -82,6 +82,9 @@ public:
   // unit: armed, one shows its advert as soon as it loads. The ad-units settings arm it as the
   // networks are built; the splash disarms it.
   static void ShowAppOpenOnLoad(bool value);
+  // Disarms it for the rest of the run: later arms (the ad-units settings as the networks start)
+  // are refused. For the player's first touch and the splash's hand-over to the game.
+  static void EndAppOpenOnLoad();
   static bool showAppOpenOnLoad();
   // No app-open advert for NextAppOpenDelay seconds of game time: called before every
   // full-screen advert, legal page and advert click.

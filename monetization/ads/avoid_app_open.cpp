@@ -12,7 +12,7 @@ void AvoidAppOpen::Update() {
   if (!flag || engine::Input::touchCount() == 0) return;
   flag = false;
   gameObject()->SetActive(false);
-  AdsManager::ShowAppOpenOnLoad(false);
+  AdsManager::EndAppOpenOnLoad();
 }
 
 } // namespace Monetization::Runtime
