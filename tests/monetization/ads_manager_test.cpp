@@ -4,6 +4,7 @@
 #include "ads_fixture.h"
 #include "engine/platform/app_lifecycle.h"
 #include "monetization/ads/ads_manager.h"
+#include "monetization/ads/rewarded_ad_adapter.h"
 #include "monetization/facade/monetization_preferences.h"
 #include "monetization/facade/monetization_services.h"
 #include "monetization/sim/consent_form_panel.h"
@@ -225,6 +226,30 @@ TEST_F(AdsManagerTest, AppOpenAdvertsNeverOnTheFirstLoadOfAFirstLaunchAndOnRetur
   MonetizationPreferences::HasUserConsent_UMP.Set(false);
   AdsManager::ShowAppOpen();
   EXPECT_TRUE(log.Contains("Cannot show appopen ad because user consent is not received!"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdsManagerTest, TheRewardedAdapterRaisesItsEventOnlyForAnEarnedReward) {
+  Start();
+  auto *adapter = engine::GameObject::Create("VideoButton")
+                      ->AddComponent<Monetization::Runtime::RewardedAdAdapter>();
+  adapter->PlacementName = "300Coins";
+  int rewards = 0;
+  adapter->OnRewardComplete.AddListener([&] { ++rewards; });
+  adapter->CallRewardedAd();
+  WatchAndClose();
+  EXPECT_EQ(rewards, 1);
+  Seconds(1.5); // AppLovin's next video loads
+  adapter->CallRewardedAd();
+  Seconds(1);
+  Press(Sim::kAdSkipButtonName);
+  Seconds(0.1);
+  EXPECT_EQ(rewards, 1) << "skipped: no reward";
+  EXPECT_EQ(Results("Rewarded"),
+            (std::vector<std::string>{"shown:AppLovin", "rewarded", "shown:AppLovin", "closed"}));
 }
 
 } // namespace
