@@ -201,73 +201,73 @@ void AdsManager::ShowRewarded(std::string_view placementName, std::function<void
 }
 
 namespace {
-// Shows `unit` of the first initialized network that has its advert loaded and hides the
-// others'; `has` asks a unit (and starts its load when it has none).
-template <class Unit, class Has, class Show, class Hide>
-void ShowFirstLoaded(std::shared_ptr<Unit> AdNetworkController::*unit, AdFormat format, Has has,
-                     Show show, Hide hide) {
+// What the manager does alike for the banner and the medium rectangle.
+struct BannerKind {
+  using Unit = BannerAdUnit;
+  static constexpr auto unit = &AdNetworkController::banner;
+  static constexpr AdFormat format = AdFormat::Banner;
+  static constexpr const char *wanted = "BannerStatus = True";
+  static constexpr const char *hidden = "HideBanner, Status = false";
+  static constexpr const char *destroyed = "DestroyBanner, Status = false";
+  static bool &Status() { return AdsManager::BannerStatus; }
+  static bool Has(Unit &u) { return u.HasBanner(); }
+  static void Show(Unit &u) { u.ShowBanner(); }
+  static void Hide(Unit &u) { u.HideBanner(); }
+  static void Destroy(Unit &u) { u.DestroyBanner(); }
+};
+
+struct MRecKind {
+  using Unit = MRecAdUnit;
+  static constexpr auto unit = &AdNetworkController::mrec;
+  static constexpr AdFormat format = AdFormat::MRec;
+  static constexpr const char *wanted = "MRecStatus = True";
+  static constexpr const char *hidden = "MRecStatus, Status = false";
+  static constexpr const char *destroyed = "DestroyMRec, Status = false";
+  static bool &Status() { return AdsManager::MRecStatus; }
+  static bool Has(Unit &u) { return u.HasMRec(); }
+  static void Show(Unit &u) { u.ShowMRec(); }
+  static void Hide(Unit &u) { u.HideMRec(); }
+  static void Destroy(Unit &u) { u.DestroyMRec(); }
+};
+
+// Wanted: shown by the first initialized network that has one loaded (asking a unit starts its
+// load when it has none), the others' hidden.
+template <class Kind> void ShowView() {
+  Kind::Status() = true;
+  Message::Log(Tag::SDK, Kind::wanted);
   AdNetworkController *serving =
-      FirstNetwork([&](AdNetworkController &network) { return has(*(network.*unit)); });
+      FirstNetwork([](AdNetworkController &network) { return Kind::Has(*(network.*Kind::unit)); });
   if (!serving) {
-    RecordAd(format, "", "wanted");
+    RecordAd(Kind::format, "", "wanted");
     return;
   }
   for (AdNetworkController &network : networks)
-    if (&network != serving) hide(*(network.*unit));
-  RecordAd(format, "", "shown:" + serving->name);
-  show(*(serving->*unit));
+    if (&network != serving) Kind::Hide(*(network.*Kind::unit));
+  RecordAd(Kind::format, "", "shown:" + serving->name);
+  Kind::Show(*(serving->*Kind::unit));
 }
 
-template <class Unit, class Call>
-void EveryInitialized(std::shared_ptr<Unit> AdNetworkController::*unit, Call call) {
-  for (AdNetworkController &network : networks)
-    if (network.IsInitialized) call(*(network.*unit));
+// Not wanted any more: every initialized network hides (or destroys) its view.
+template <class Kind> void EndView(bool destroy) {
+  Kind::Status() = false;
+  Message::LogWarning(Tag::SDK, destroy ? Kind::destroyed : Kind::hidden);
+  RecordAd(Kind::format, "", destroy ? "destroyed" : "hidden");
+  for (AdNetworkController &network : networks) {
+    if (!network.IsInitialized) continue;
+    if (destroy)
+      Kind::Destroy(*(network.*Kind::unit));
+    else
+      Kind::Hide(*(network.*Kind::unit));
+  }
 }
 } // namespace
 
-void AdsManager::ShowBanner() {
-  BannerStatus = true;
-  Message::Log(Tag::SDK, "BannerStatus = True");
-  ShowFirstLoaded(
-      &AdNetworkController::banner, AdFormat::Banner, [](BannerAdUnit &u) { return u.HasBanner(); },
-      [](BannerAdUnit &u) { u.ShowBanner(); }, [](BannerAdUnit &u) { u.HideBanner(); });
-}
-
-void AdsManager::HideBanner() {
-  BannerStatus = false;
-  Message::LogWarning(Tag::SDK, "HideBanner, Status = false");
-  RecordAd(AdFormat::Banner, "", "hidden");
-  EveryInitialized(&AdNetworkController::banner, [](BannerAdUnit &u) { u.HideBanner(); });
-}
-
-void AdsManager::DestroyBanner() {
-  BannerStatus = false;
-  Message::LogWarning(Tag::SDK, "DestroyBanner, Status = false");
-  RecordAd(AdFormat::Banner, "", "destroyed");
-  EveryInitialized(&AdNetworkController::banner, [](BannerAdUnit &u) { u.DestroyBanner(); });
-}
-
-void AdsManager::ShowMRec() {
-  MRecStatus = true;
-  Message::Log(Tag::SDK, "MRecStatus = True");
-  ShowFirstLoaded(
-      &AdNetworkController::mrec, AdFormat::MRec, [](MRecAdUnit &u) { return u.HasMRec(); },
-      [](MRecAdUnit &u) { u.ShowMRec(); }, [](MRecAdUnit &u) { u.HideMRec(); });
-}
-
-void AdsManager::HideMRec() {
-  MRecStatus = false;
-  Message::LogWarning(Tag::SDK, "MRecStatus, Status = false");
-  RecordAd(AdFormat::MRec, "", "hidden");
-  EveryInitialized(&AdNetworkController::mrec, [](MRecAdUnit &u) { u.HideMRec(); });
-}
-
-void AdsManager::DestroyMRec() {
-  MRecStatus = false;
-  Message::LogWarning(Tag::SDK, "DestroyMRec, Status = false");
-  RecordAd(AdFormat::MRec, "", "destroyed");
-  EveryInitialized(&AdNetworkController::mrec, [](MRecAdUnit &u) { u.DestroyMRec(); });
-}
+void AdsManager::ShowBanner() { ShowView<BannerKind>(); }
+void AdsManager::HideBanner() { EndView<BannerKind>(false); }
+void AdsManager::DestroyBanner() { EndView<BannerKind>(true); }
+void AdsManager::ShowMRec() { ShowView<MRecKind>(); }
+void AdsManager::HideMRec() { EndView<MRecKind>(false); }
+void AdsManager::DestroyMRec() { EndView<MRecKind>(true); }
 
 void AdsManager::SetBannersPosition(const BannerSettings &bannerInfo) {
   for (AdNetworkController &network : networks) {
