@@ -78,9 +78,10 @@ public:
   static void HideAllBanners();
   static void ResumeAllBanners();
 
-  // Arms (refused without consent and on the first launch) or disarms every network's app-open
-  // unit: armed, one shows its advert as soon as it loads. The ad-units settings arm it as the
-  // networks are built; the splash disarms it.
+  // Arms (refused without consent, on the first launch and once ended) or disarms every
+  // network's app-open unit: armed, one shows its advert as soon as it loads. The ad-units
+  // settings arm it as the networks are built, which may be after the splash's start disarmed
+  // it: a returning player's advert then greets them over the splash.
   static void ShowAppOpenOnLoad(bool value);
   // Disarms it for the rest of the run: later arms (the ad-units settings as the networks start)
   // are refused. For the player's first touch and the splash's hand-over to the game.
