@@ -116,7 +116,7 @@ std::string SizeText(Sim::ViewSize size) {
 }
 } // namespace
 
-template <class Base> Sim::ViewSpec NetworkViewUnit<Base>::Spec() const {
+template <class Base> Sim::ViewSettings NetworkViewUnit<Base>::Settings() const {
   const AdFormat format = this->AdType();
   return {.adUnitId = this->adUnitId,
           .format = format,
@@ -137,7 +137,7 @@ template <class Base> void NetworkViewUnit<Base>::Initialize(std::string id) {
     created +=
         std::string(", SIZE : ") +
         (this->bannerInfo.bannerSize == BannerSize::Simple_320x50 ? "Simple_320x50" : "Adaptive") +
-        ", Position : " + std::string(Sim::ScreenPositionName(Spec().position));
+        ", Position : " + std::string(Sim::ScreenPositionName(Settings().position));
   Message::Log(Tag::Applovin, created);
   this->isLoading = true;
   sdk_.LoadView(view_, MonetizationPreferences::PersonalizedAds.Get());
@@ -145,10 +145,10 @@ template <class Base> void NetworkViewUnit<Base>::Initialize(std::string id) {
 
 template <class Base> void NetworkViewUnit<Base>::Create() {
   auto self = this->weak_from_this();
-  view_ = sdk_.CreateView(Spec(), {.loaded = OnMain(self, &NetworkViewUnit::OnLoaded),
-                                   .loadFailed = OnMain(self, &NetworkViewUnit::OnLoadFailed),
-                                   .clicked = OnMain(self, &NetworkViewUnit::OnClicked),
-                                   .revenuePaid = OnMain(self, &NetworkViewUnit::OnRevenue)});
+  view_ = sdk_.CreateView(Settings(), {.loaded = OnMain(self, &NetworkViewUnit::OnLoaded),
+                                       .loadFailed = OnMain(self, &NetworkViewUnit::OnLoadFailed),
+                                       .clicked = OnMain(self, &NetworkViewUnit::OnClicked),
+                                       .revenuePaid = OnMain(self, &NetworkViewUnit::OnRevenue)});
 }
 
 template <class Base> void NetworkViewUnit<Base>::SetRefresh(AutoRefresh status) {
@@ -180,7 +180,7 @@ template <class Base> void NetworkViewUnit<Base>::LoadView() {
     // A fresh view for every load.
     if (view_) sdk_.DestroyView(view_);
     Create();
-    Message::Log(tag, texts.loading + SizeText(Spec().size));
+    Message::Log(tag, texts.loading + SizeText(Settings().size));
   }
   sdk_.LoadView(view_, MonetizationPreferences::PersonalizedAds.Get());
 }

@@ -46,7 +46,7 @@ protected:
 private:
   void Create();
   void SetRefresh(AutoRefresh status);
-  Sim::ViewSpec Spec() const;
+  Sim::ViewSettings Settings() const;
 
   int view_ = 0; // the SDK's view; 0 before the first is created
 };

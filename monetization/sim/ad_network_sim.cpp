@@ -108,10 +108,10 @@ void AdNetworkSim::SetPrivacy(bool doNotSell, bool hasUserConsent) {
       {{"network", name_}, {"doNotSell", doNotSell}, {"hasUserConsent", hasUserConsent}});
 }
 
-int AdNetworkSim::CreateView(ViewSpec spec, ViewListener listener) {
+int AdNetworkSim::CreateView(ViewSettings settings, ViewListener listener) {
   const int handle = nextView_++;
   View &view = views_[handle];
-  view.spec = std::move(spec);
+  view.settings = std::move(settings);
   view.listener = std::move(listener);
   return handle;
 }
@@ -122,8 +122,8 @@ void AdNetworkSim::LoadView(int handle, bool personalised) {
   View &view = it->second;
   view.loading = true;
   engine::Trace::Record("ad_request", {{"network", name_},
-                                       {"unit", view.spec.adUnitId},
-                                       {"format", AdFormatName(view.spec.format)},
+                                       {"unit", view.settings.adUnitId},
+                                       {"format", AdFormatName(view.settings.format)},
                                        {"personalised", personalised}});
   const bool online = engine::AppLifecycle::networkReachable();
   DelayedActionManager::Add([this, handle, online] { AnswerView(handle, online); },
@@ -148,7 +148,7 @@ void AdNetworkSim::AnswerView(int handle, bool online) {
   }
   view.loaded = true;
   view.paid = false;
-  view.wanted = view.wanted || view.spec.showsWhenLoaded;
+  view.wanted = view.wanted || view.settings.showsWhenLoaded;
   post(view.listener.loaded);
   Refresh(view);
 }
@@ -156,17 +156,18 @@ void AdNetworkSim::AnswerView(int handle, bool online) {
 void AdNetworkSim::Refresh(View &view) {
   const bool onScreen = view.loaded && view.wanted;
   if (onScreen && !view.overlay) {
-    view.overlay = CreateTestBannerOverlay(name_, view.spec.format, view.spec.position,
-                                           view.spec.size, [call = view.listener.clicked, this] {
-                                             if (call) thread_.Post(call);
-                                           });
+    view.overlay =
+        CreateTestBannerOverlay(name_, view.settings.format, view.settings.position,
+                                view.settings.size, [call = view.listener.clicked, this] {
+                                  if (call) thread_.Post(call);
+                                });
   }
   if (engine::GameObject *overlay = view.overlay.get()) overlay->SetActive(onScreen);
   if (onScreen && !view.paid && view.listener.revenuePaid) {
     view.paid = true;
     thread_.Post([call = view.listener.revenuePaid,
                   impression = AdImpression{.networkName = name_,
-                                            .adUnitId = view.spec.adUnitId,
+                                            .adUnitId = view.settings.adUnitId,
                                             .revenue = Behaviour().Revenue}] { call(impression); });
   }
 }

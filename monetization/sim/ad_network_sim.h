@@ -50,7 +50,7 @@ struct ViewListener {
   std::function<void(AdImpression)> revenuePaid; // once per loaded advert, when first on screen
 };
 
-struct ViewSpec {
+struct ViewSettings {
   std::string adUnitId;
   AdFormat format = AdFormat::Banner; // Banner or MRec
   ScreenPosition position = ScreenPosition::BottomCenter;
@@ -75,7 +75,7 @@ public:
   void SetPrivacy(bool doNotSell, bool hasUserConsent);
 
   // Views, by the handle CreateView gives. A handle that was destroyed is ignored.
-  int CreateView(ViewSpec spec, ViewListener listener);
+  int CreateView(ViewSettings settings, ViewListener listener);
   void LoadView(int view, bool personalised); // ignored while that view is loading
   void ShowView(int view);
   void HideView(int view);
@@ -99,7 +99,7 @@ private:
       : name_(std::move(name)), behaviour_(behaviour) {}
   const AdNetworkBehaviour &Behaviour() const { return SimSettings::Current().*behaviour_; }
   struct View {
-    ViewSpec spec;
+    ViewSettings settings;
     ViewListener listener;
     bool loading = false;
     bool loaded = false;
