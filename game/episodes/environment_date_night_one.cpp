@@ -10,8 +10,6 @@
 namespace game {
 
 void Environment_DateNight_One::MoveToNextScene() {
-  if (isMovingToNextScene) return;
-  isMovingToNextScene = true;
   engine::ui::Image *panel = fadeScreenPanel.get();
   if (!panel) {
     AfterFade();

@@ -15,12 +15,11 @@ public:
 
   // ---- activities -----------------------------------------------------------------------------
   // A second later the screen fades in over a second; then the cut-scene's completion is
-  // reported (unless this was the last story) and the next level starts. Runs once.
+  // reported (unless this was the last story) and the next level starts.
   void MoveToNextScene();
 
 private:
   void AfterFade();
-  bool isMovingToNextScene = false;
 };
 
 } // namespace game

@@ -59,7 +59,6 @@ void Environment_DateNight_Two::FadeThrough(std::function<void()> swap,
 }
 
 void Environment_DateNight_Two::GoToIceCreamShop() {
-  if (std::exchange(wentToIceCreamShop, true)) return;
   engine::Ref<Environment_DateNight_Two> self = this;
   FadeThrough(
       [self] {
@@ -86,7 +85,6 @@ void Environment_DateNight_Two::PointHintAt(const engine::Transform *cone) {
 }
 
 void Environment_DateNight_Two::EnableIceCreamClick() {
-  if (std::exchange(iceCreamClickEnabled, true)) return;
   PointHintAt(girlIceCream.get());
   press.Allow();
 }
@@ -122,7 +120,6 @@ void Environment_DateNight_Two::TakeIceCream(engine::Transform *cone, engine::Tr
 }
 
 void Environment_DateNight_Two::GoToIceHorseRidingScene() {
-  if (std::exchange(wentRiding, true)) return;
   engine::Ref<Environment_DateNight_Two> self = this;
   FadeThrough(
       [self] {
@@ -144,7 +141,6 @@ void Environment_DateNight_Two::GoToIceHorseRidingScene() {
 }
 
 void Environment_DateNight_Two::JumpDownFromHorse() {
-  if (std::exchange(jumpedDown, true)) return;
   if (engine::Animator *horse = horseRidingAnimator.get()) horse->SetEnabled(false);
   const auto jumpDown = [](engine::Transform *rider, engine::Transform *target) {
     motions::JumpTo(rider, target, kJumpDownHeight, kJumpDownSeconds);
@@ -157,7 +153,6 @@ void Environment_DateNight_Two::JumpDownFromHorse() {
 }
 
 void Environment_DateNight_Two::GoToCartSwing() {
-  if (std::exchange(wentToCartSwing, true)) return;
   engine::Ref<Environment_DateNight_Two> self = this;
   FadeThrough(
       [self] {

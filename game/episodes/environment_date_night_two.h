@@ -42,7 +42,7 @@ public:
   engine::Ref<engine::GameObject> Environment_CartSwing_4;
   engine::Ref<engine::Transform> ashlyCartSwingTargetPos, jonCartSwingTargetPos;
 
-  // ---- activities (each runs once, however often a bubble list calls it) ----------------------
+  // ---- activities -----------------------------------------------------------------------------
   void GoToIceCreamShop();
   void EnableIceCreamClick(); // the hint over her cone; one press allowed
   void GoToIceHorseRidingScene();
@@ -64,8 +64,6 @@ private:
   void PointHintAt(const engine::Transform *cone);
 
   EpisodePress press;
-  bool wentToIceCreamShop = false, iceCreamClickEnabled = false, wentRiding = false,
-       jumpedDown = false, wentToCartSwing = false;
 };
 
 } // namespace game

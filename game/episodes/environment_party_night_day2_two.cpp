@@ -8,14 +8,12 @@
 namespace game {
 
 void Environment_PartyNightDay2_Two::EnemyOut() {
-  if (std::exchange(isEnemyOut, true)) return;
   if (engine::Transform *rival = characterTr.get())
     engine::tween::MoveX(rival, kEnemyOutX, kEnemyOutSeconds);
   ShowDancingSlider();
 }
 
 void Environment_PartyNightDay2_Two::ShowDancingSlider() {
-  if (std::exchange(isDanceShown, true)) return;
   StepIn(2, 1, [this] {
     if (engine::Transform *slider = danceSliderTr.get()) slider->gameObject()->SetActive(true);
     if (engine::GameObject *hint = handIndicator.get()) hint->SetActive(true);

@@ -23,7 +23,7 @@ public:
   // ---- scene-wired ----------------------------------------------------------------------------
   engine::Ref<engine::Transform> jonCharacterTr; // Jon, who dances with her
 
-  // ---- activities (each runs once) -------------------------------------------------------------
+  // ---- activities -----------------------------------------------------------------------------
   void EnemyOut();          // the rival leaves, and at once ShowDancingSlider()
   void ShowDancingSlider(); // Jon and the girl step in; then the music and the slider
   void OnSliderChanged(float value);
@@ -32,7 +32,7 @@ protected:
   engine::Transform *BoyDancer() const override { return jonCharacterTr.get(); }
 
 private:
-  bool isEnemyOut = false, isDanceShown = false, hasSliderMoved = false;
+  bool hasSliderMoved = false;
 };
 
 } // namespace game

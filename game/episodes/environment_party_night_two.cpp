@@ -1,11 +1,8 @@
 #include "game/episodes/environment_party_night_two.h"
 
-#include <utility>
-
 namespace game {
 
 void Environment_PartyNight_Two::ShowDancingSlider() {
-  if (std::exchange(isDanceShown, true)) return;
   StepIn(-2, 1, [this] {
     if (engine::GameObject *notes = vfx.get()) notes->SetActive(true);
     isDancing = true;

@@ -14,14 +14,11 @@ public:
 
   Environment_PartyNight_Two() { dance.danceSpeed = kDanceSpeed; }
 
-  // They step apart to make room and dance. Runs once.
+  // They step apart to make room and dance.
   void ShowDancingSlider();
 
 protected:
   engine::Transform *BoyDancer() const override { return characterTr.get(); }
-
-private:
-  bool isDanceShown = false;
 };
 
 } // namespace game

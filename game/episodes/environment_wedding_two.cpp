@@ -24,7 +24,6 @@ void Environment_Wedding_Two::Awake() {
 }
 
 void Environment_Wedding_Two::ShowDancingSlider() {
-  if (std::exchange(isSliderShown, true)) return;
   if (engine::Transform *slider = kissSliderTr.get()) slider->gameObject()->SetActive(true);
   if (engine::GameObject *hint = handIndicator.get()) hint->SetActive(true);
   isApproaching = true;
@@ -69,7 +68,6 @@ void Environment_Wedding_Two::Kiss(float endAfter) {
 }
 
 void Environment_Wedding_Two::TaskCompleted() {
-  if (std::exchange(isTaskCompleted, true)) return;
   GameManager::isIndicatorHasShown = false;
   if (engine::Transform *slider = kissSliderTr.get()) slider->gameObject()->SetActive(false);
   GameManager::OnEnvironmentWorkingComplete.Raise();

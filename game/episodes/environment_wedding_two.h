@@ -31,14 +31,14 @@ public:
   // ---- run-time -------------------------------------------------------------------------------
   engine::Ref<engine::ui::Slider> kissSlider; // the slider under kissSliderTr
   engine::Ref<engine::SortingGroup> jonLayer; // the level doll's, brought forward for the kiss
-  bool isApproaching = false, isKissed = false, isTaskCompleted = false;
+  bool isApproaching = false, isKissed = false;
 
   // ---- activities -----------------------------------------------------------------------------
-  // The slider shows and fills by itself while the two draw together. Runs once.
+  // The slider shows and fills by itself while the two draw together.
   void ShowDancingSlider();
   void OnSliderChanged(float value);
   // The end: the hint of the story is reset, the slider hides, the episode's end is raised and
-  // the story advances. Runs once.
+  // the story advances. Only the kiss schedules it, once.
   void TaskCompleted();
 
 protected:
@@ -46,8 +46,9 @@ protected:
   void Update() override;
 
 private:
+  // The first of the two ways to the kiss plays it and schedules the end; the other does
+  // nothing, so the story advances once.
   void Kiss(float endAfter);
-  bool isSliderShown = false;
 };
 
 } // namespace game

@@ -35,7 +35,6 @@ void PairedDance::StepIn(float boyShift, float girlShift, std::function<void()> 
 }
 
 void PairedDance::LevelComplete() {
-  if (std::exchange(isLevelComplete, true)) return;
   if (engine::Transform *slider = danceSliderTr.get()) slider->gameObject()->SetActive(false);
   EnvironmentBaseClass::EnvironmentTasksCompleted();
 }

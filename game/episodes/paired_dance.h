@@ -28,7 +28,7 @@ public:
   EpisodeMotions::Dance dance; // its danceSpeed is each episode's own
   bool isDancing = false;
 
-  // Hides the slider and ends the episode (the base completion). Runs once.
+  // Hides the slider and ends the episode (the base completion).
   void LevelComplete();
 
 protected:
@@ -39,9 +39,6 @@ protected:
   // Both dancers sway in place while they move by their shifts (x, local) over 2 s; then the
   // dance music plays and `then` runs.
   void StepIn(float boyShift, float girlShift, std::function<void()> then);
-
-private:
-  bool isLevelComplete = false;
 };
 
 } // namespace game

@@ -8,8 +8,7 @@ namespace game {
 namespace motions = EpisodeMotions;
 
 void PairedWalkIn::WalkIn(engine::Transform *figure) {
-  if (hasWalkedIn || !figure) return;
-  hasWalkedIn = true;
+  if (!figure) return;
   figure->gameObject()->SetActive(true);
   motions::WalkWobble(figure);
   engine::Ref<PairedWalkIn> self = this;

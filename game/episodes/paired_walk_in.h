@@ -20,14 +20,12 @@ public:
 
 protected:
   // Shows `figure` and walks it to local x 0; then the hint shows and one press is allowed.
-  // Runs once, however often a bubble list calls it.
   void WalkIn(engine::Transform *figure);
   // What the press does before the jump (a log line); nothing by default.
   virtual void OnPressed() {}
   void Update() override;
 
 private:
-  bool hasWalkedIn = false;
   EpisodePress press;
 };
 

@@ -1,0 +1,27 @@
+// The date's first half: her room at dusk, two lines, and the fade into the second half.
+#include "content/episodes/episode_kit.h"
+#include "content/episodes/episode_screen_parts.h"
+#include "content/episodes/paired_episodes.h"
+#include "content/episodes/paired_parts.h"
+#include "engine/assets/assets.h"
+#include "game/episodes/environment_date_night_one.h"
+
+namespace content::episodes {
+
+namespace kit = episode_kit;
+using game::DialogueAction;
+using game::Environment_DateNight_One;
+
+void RegisterDateNightOne(engine::Assets &assets) {
+  assets.RegisterTemplate("Episodes/DateNight_One", [](engine::GameObject &root) {
+    root.SetName("Environment_DateNight_One");
+    auto *episode = root.AddComponent<Environment_DateNight_One>();
+    kit::AddCard(*episode, root, "date_room_card");
+    engine::Transform *canvas =
+        kit::AddTalks(*episode, root, "datenight_one",
+                      {DialogueAction::Call(episode, &Environment_DateNight_One::MoveToNextScene)});
+    episode->fadeScreenPanel = kit::AddFadeCover(canvas);
+  });
+}
+
+} // namespace content::episodes

@@ -1,0 +1,40 @@
+// What the paired stories' content shares beyond the episode kit: the slot the girl from the
+// first half is loaded into, the figure who walks up in a first half, and the lines' bubbles of
+// an episode that has one group.
+#pragma once
+
+#include "content/episodes/episode_kit.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "game/episodes/dialogue_action.h"
+#include "game/episodes/paired_walk_in.h"
+
+#include <string_view>
+
+namespace content::episode_kit {
+
+// The dolls' size and feet on a card: the level doll's slot is at this scale and height.
+inline constexpr float kSlotScale = 0.62f, kFeetY = -1.4f;
+// Over the dolls (their sorting group is 20): a cone in a hand, the front of a cart.
+inline constexpr int kInFrontOfDollsOrder = 25;
+
+// The girl's slot on `card` at local x `x`, at the dolls' size.
+engine::Transform *AddGirlSlot(engine::Transform *card, float x);
+
+// `name` (art `art`, 300 × 600) waits switched off 6 units right of his place at local x
+// `placeX` on `card` (off the screen) and walks there; the pointing hand over him becomes the
+// episode's showHandPointer. Returns him.
+engine::Transform *AddWalker(game::PairedWalkIn &episode, engine::Transform *card, const char *name,
+                             std::string_view art, float placeX);
+
+// A group of bubbles (episode_kit::AddBubbleGroup) that goes with its last line: that line's list
+// hides the group, then runs `then`, the step that moves the story on.
+engine::GameObject *AddStepTalks(engine::Transform *canvas, const EpisodeLines &lines,
+                                 std::string_view group, game::DialogueActions then);
+
+// The episode's bubble canvas and its first group "PopUpTalks" of `voice` (the episode's
+// PopUpTalksObject, as AddStepTalks). Returns the canvas.
+engine::Transform *AddTalks(game::EnvironmentBaseClass &episode, engine::GameObject &root,
+                            std::string_view voice, game::DialogueActions then);
+
+} // namespace content::episode_kit
