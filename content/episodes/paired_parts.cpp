@@ -12,7 +12,7 @@ namespace content::episode_kit {
 namespace {
 constexpr float kWalkerY = -1.3f;     // a 6-unit figure's middle, feet with the dolls'
 constexpr float kWalkerStart = 6;     // units right of his place: off the card and the screen
-constexpr float kHintOverHead = 3.9f; // the hand above his head, pointing down at him
+constexpr float kHintOverHead = 3.5f; // the hand above his head, pointing down at him
 } // namespace
 
 engine::Transform *AddGirlSlot(engine::Transform *card, float x) {

@@ -21,7 +21,7 @@ void RegisterPartyNightDay2Two(engine::Assets &assets) {
     episode->characterTr->SetLocalPosition({-1.2f, kit::kFeetY, 0});
     episode->otherCharacter = kit::AddGirlSlot(card, 1.6f);
     episode->jonCharacterTr =
-        kit::AddFigure(card, {.name = "Jon", .art = "jon", .at = {-4.2f, -1.3f, 0}})->transform();
+        kit::AddFigure(card, {.name = "Jon", .art = "jon", .at = {-3.9f, -1.3f, 0}})->transform();
     episode->vfx = kit::AddFigure(card, {.name = "DanceNotes",
                                          .art = "music_notes",
                                          .size = {600, 300},
