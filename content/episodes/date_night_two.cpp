@@ -40,7 +40,7 @@ void AddIceCreamShop(Environment_DateNight_Two &episode, engine::GameObject &roo
   // The cones wait on the counter between them; each jumps into a hand.
   const auto cone = [shop](const char *name, float x, engine::Color flavour) {
     engine::SpriteRenderer *art = kit::AddFigure(
-        shop, {.name = name, .art = "ice_cream", .size = {120, 220}, .at = {x, 0.5f, 0}});
+        shop, {.name = name, .art = "ice_cream", .size = {100, 184}, .at = {x, 0.35f, 0}});
     art->sortingOrder = kInFrontOfDollsOrder;
     art->SetColor(flavour);
     return art->transform();
