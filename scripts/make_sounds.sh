@@ -266,9 +266,10 @@ voices() {
   say Laugh3 "tee hee!" 99 200 en-us+f5; save emojiHappy3 Laugh3 pitch 350
 }
 
-# The episodes' voiced lines, from content/episodes/episodes.json and content/episodes/lines/*.json
-# (N counts over every group of a file): the doll and her friend speak with different voices,
-# and a line marked "voice": "boy" in a boy's. Needs jq.
+# The episodes' voiced lines, from content/episodes/episodes.json (the bubbles-only episodes) and
+# content/episodes/lines/*.json (one per scripted episode, its groups' lines numbered on from 1):
+# the doll and her friend speak with different voices, and a line marked "voice": "boy" in a
+# boy's. Needs jq.
 episodes() {
   local dir=$root/content/sounds/episodes
   mkdir -p "$dir"
