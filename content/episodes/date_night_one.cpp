@@ -1,6 +1,5 @@
 // The date's first half: her room at dusk, two lines, and the fade into the second half.
 #include "content/episodes/episode_kit.h"
-#include "content/episodes/episode_screen_parts.h"
 #include "content/episodes/paired_episodes.h"
 #include "content/episodes/paired_parts.h"
 #include "engine/assets/assets.h"
@@ -17,10 +16,9 @@ void RegisterDateNightOne(engine::Assets &assets) {
     root.SetName("Environment_DateNight_One");
     auto *episode = root.AddComponent<Environment_DateNight_One>();
     kit::AddCard(*episode, root, "date_room_card");
-    engine::Transform *canvas =
-        kit::AddTalks(*episode, root, "datenight_one",
-                      {DialogueAction::Call(episode, &Environment_DateNight_One::MoveToNextScene)});
-    episode->fadeScreenPanel = kit::AddFadeCover(canvas);
+    kit::AddTalks(*episode, root, "datenight_one",
+                  {DialogueAction::Call(episode, &Environment_DateNight_One::MoveToNextScene)});
+    episode->fadeScreenPanel = kit::AddNightFade(root);
   });
 }
 

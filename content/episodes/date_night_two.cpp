@@ -4,7 +4,6 @@
 //
 // Index: the places · the episode
 #include "content/episodes/episode_kit.h"
-#include "content/episodes/episode_screen_parts.h"
 #include "content/episodes/paired_episodes.h"
 #include "content/episodes/paired_parts.h"
 #include "engine/anim/animator.h"
@@ -24,7 +23,7 @@ using game::DialogueAction;
 using game::Environment_DateNight_Two;
 
 using kit::kFeetY;
-using kit::kInFrontOfDollsOrder;
+using kit::kFrontOrder;
 using kit::kSlotScale;
 
 // ---- the places
@@ -41,7 +40,7 @@ void AddIceCreamShop(Environment_DateNight_Two &episode, engine::GameObject &roo
   const auto cone = [shop](const char *name, float x, engine::Color flavour) {
     engine::SpriteRenderer *art = kit::AddFigure(
         shop, {.name = name, .art = "ice_cream", .size = {100, 184}, .at = {x, 0.35f, 0}});
-    art->sortingOrder = kInFrontOfDollsOrder;
+    art->sortingOrder = kit::kFrontOrder;
     art->SetColor(flavour);
     return art->transform();
   };
@@ -97,7 +96,7 @@ void AddCartSwing(Environment_DateNight_Two &episode, engine::GameObject &root, 
                         .art = "cart_front",
                         .size = {500, 260},
                         .at = {0, -1.9f, 0},
-                        .order = kInFrontOfDollsOrder});
+                        .order = kit::kFrontOrder});
 }
 
 } // namespace
@@ -125,7 +124,7 @@ void RegisterDateNightTwo(engine::Assets &assets) {
     episode->Environment_HorseRiding_3_popUpDialogues = kit::AddStepTalks(
         canvas, lines, "AfterRidingTalks",
         {DialogueAction::Call(episode, &Environment_DateNight_Two::GoToCartSwing)});
-    episode->fadeScreenPanel = kit::AddFadeCover(canvas);
+    episode->fadeScreenPanel = kit::AddNightFade(root);
   });
 }
 

@@ -15,6 +15,12 @@ constexpr float kWalkerStart = 6;     // units right of his place: off the card 
 constexpr float kHintOverHead = 3.5f; // the hand above his head, pointing down at him
 } // namespace
 
+engine::ui::Image *AddNightFade(engine::GameObject &root) {
+  engine::ui::Image *veil = AddFadeScreen(root, "FadeScreen");
+  veil->SetColor(engine::Color::FromBytes(42, 36, 87).WithAlpha(0));
+  return veil;
+}
+
 engine::Transform *AddGirlSlot(engine::Transform *card, float x) {
   return AddTarget(card, "GirlSlot", {x, kFeetY, 0}, kSlotScale);
 }

@@ -6,6 +6,7 @@
 #include "content/episodes/episode_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/image.h"
 #include "game/episodes/dialogue_action.h"
 #include "game/episodes/paired_walk_in.h"
 
@@ -15,8 +16,10 @@ namespace content::episode_kit {
 
 // The dolls' size and feet on a card: the level doll's slot is at this scale and height.
 inline constexpr float kSlotScale = 0.62f, kFeetY = -1.4f;
-// Over the dolls (their sorting group is 20): a cone in a hand, the front of a cart.
-inline constexpr int kInFrontOfDollsOrder = 25;
+
+// The episode's fade screen (episode_kit::AddFadeScreen) in the night's blue: the date goes
+// from place to place after dark.
+engine::ui::Image *AddNightFade(engine::GameObject &root);
 
 // The girl's slot on `card` at local x `x`, at the dolls' size.
 engine::Transform *AddGirlSlot(engine::Transform *card, float x);

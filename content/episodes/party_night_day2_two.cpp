@@ -2,7 +2,7 @@
 // from the first half and Jon waiting at the side; the rival leaves, and the dance slider sets
 // how fast Jon and the girl dance.
 #include "content/episodes/episode_kit.h"
-#include "content/episodes/episode_screen_parts.h"
+#include "content/episodes/episode_slider.h"
 #include "content/episodes/paired_episodes.h"
 #include "content/episodes/paired_parts.h"
 #include "engine/assets/assets.h"
@@ -26,7 +26,7 @@ void RegisterPartyNightDay2Two(engine::Assets &assets) {
                                          .art = "music_notes",
                                          .size = {600, 300},
                                          .at = {0.2f, 2.9f, 0},
-                                         .order = kit::kInFrontOfDollsOrder,
+                                         .order = kit::kFrontOrder,
                                          .active = false})
                        ->gameObject();
     engine::Transform *canvas = kit::AddTalks(

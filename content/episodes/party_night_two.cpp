@@ -23,7 +23,7 @@ void RegisterPartyNightTwo(engine::Assets &assets) {
                                          .art = "music_notes",
                                          .size = {600, 300},
                                          .at = {0, 2.9f, 0},
-                                         .order = kit::kInFrontOfDollsOrder,
+                                         .order = kit::kFrontOrder,
                                          .active = false})
                        ->gameObject();
     kit::AddTalks(

@@ -1,7 +1,7 @@
 // The wedding's second half: under the arch the bride from the first half and her love, three
 // lines, the kiss slider that fills by itself, and the hearts of the kiss.
 #include "content/episodes/episode_kit.h"
-#include "content/episodes/episode_screen_parts.h"
+#include "content/episodes/episode_slider.h"
 #include "content/episodes/paired_episodes.h"
 #include "content/episodes/paired_parts.h"
 #include "engine/assets/assets.h"
@@ -26,7 +26,7 @@ void RegisterWeddingTwo(engine::Assets &assets) {
                                              .art = "hearts",
                                              .size = {400, 400},
                                              .at = {0, 2.4f, 0},
-                                             .order = kit::kInFrontOfDollsOrder,
+                                             .order = kit::kFrontOrder,
                                              .active = false})
                            ->gameObject();
     engine::Transform *canvas = kit::AddTalks(

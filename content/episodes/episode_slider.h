@@ -1,16 +1,12 @@
-// Screen pieces of the episodes that change place or take a slider: the cover a scene change
-// fades through, and a slider with its pointing hint. Both sit on the episode's bubble canvas.
+// The slider of an episode that takes one (the dance's speed, the kiss), with its pointing hint,
+// on the episode's bubble canvas.
 #pragma once
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 
 namespace content::episode_kit {
-
-// The full-screen cover, clear (alpha 0) and not taking presses; drawn over the bubbles.
-engine::ui::Image *AddFadeCover(engine::Transform *canvas);
 
 struct EpisodeSlider {
   engine::ui::Slider *slider = nullptr; // its object is `name`, hidden until the story shows it

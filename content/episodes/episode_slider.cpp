@@ -1,4 +1,4 @@
-#include "content/episodes/episode_screen_parts.h"
+#include "content/episodes/episode_slider.h"
 
 #include "content/common/ui_kit.h"
 #include "engine/ui/rect_transform.h"
@@ -11,18 +11,11 @@ using engine::Color;
 using engine::GameObject;
 namespace ui = engine::ui;
 
-constexpr content::kit::ArtFolder Art{"episodes"};
-constexpr Color kNight = Color::FromBytes(42, 36, 87);
-constexpr Color kTrack = Color::FromBytes(255, 255, 255);
-constexpr Color kFill = Color::FromBytes(242, 123, 160);
+constexpr content::kit::ArtFolder kEpisodeArt{"episodes"};
+constexpr Color kSliderTrack = Color::FromBytes(255, 255, 255);
+constexpr Color kSliderFill = Color::FromBytes(242, 123, 160);
 
 } // namespace
-
-ui::Image *AddFadeCover(engine::Transform *canvas) {
-  ui::Image *cover = content::kit::AddImage("FadeScreen", canvas, content::kit::kStretch, nullptr);
-  cover->SetColor(kNight.WithAlpha(0));
-  return cover;
-}
 
 EpisodeSlider AddEpisodeSlider(engine::Transform *canvas, const char *name, const char *hintName,
                                float y, float value) {
@@ -31,11 +24,11 @@ EpisodeSlider AddEpisodeSlider(engine::Transform *canvas, const char *name, cons
       ui::CreateUiObject(name, canvas, {.anchoredPosition = {0, y}, .sizeDelta = {760, 130}});
   go->AddComponent<ui::Image>()->SetColor(Color::Clear());
   const ui::RectDef bar{.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .sizeDelta = {0, 36}};
-  content::kit::AddImage("Track", go->transform(), bar, nullptr)->SetColor(kTrack);
+  content::kit::AddImage("Track", go->transform(), bar, nullptr)->SetColor(kSliderTrack);
   ui::Image *fill = content::kit::AddImage("Fill", go->transform(), bar, nullptr);
-  fill->SetColor(kFill);
+  fill->SetColor(kSliderFill);
   ui::Image *knob = content::kit::AddImage("Handle", go->transform(), {.sizeDelta = {120, 120}},
-                                           Art("slider_knob", 120, 120));
+                                           kEpisodeArt("slider_knob", 120, 120));
   auto *slider = go->AddComponent<ui::Slider>();
   slider->fillRect = fill->GetComponent<ui::RectTransform>();
   slider->handleRect = knob->GetComponent<ui::RectTransform>();
