@@ -12,14 +12,14 @@ using game::DialogueAction;
 using game::Environment_DateNight_One;
 
 void RegisterDateNightOne(engine::Assets &assets) {
-  assets.RegisterTemplate("Episodes/DateNight_One", [](engine::GameObject &root) {
-    root.SetName("Environment_DateNight_One");
-    auto *episode = root.AddComponent<Environment_DateNight_One>();
-    kit::AddCard(*episode, root, "date_room_card");
-    kit::AddTalks(*episode, root, "datenight_one",
-                  {DialogueAction::Call(episode, &Environment_DateNight_One::MoveToNextScene)});
-    episode->fadeScreenPanel = kit::AddNightFade(root);
-  });
+  kit::RegisterEpisode<Environment_DateNight_One>(
+      assets, "Episodes/DateNight_One", "Environment_DateNight_One", "date_room_card",
+      [](Environment_DateNight_One &episode, engine::GameObject &root, engine::Transform *) {
+        kit::AddTalks(
+            episode, root, "datenight_one",
+            {DialogueAction::Call(&episode, &Environment_DateNight_One::MoveToNextScene)});
+        episode.fadeScreenPanel = kit::AddNightFade(root);
+      });
 }
 
 } // namespace content::episodes

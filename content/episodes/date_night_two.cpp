@@ -104,28 +104,27 @@ void AddCartSwing(Environment_DateNight_Two &episode, engine::GameObject &root, 
 // ---- the episode
 
 void RegisterDateNightTwo(engine::Assets &assets) {
-  assets.RegisterTemplate("Episodes/DateNight_Two", [](engine::GameObject &root) {
-    root.SetName("Environment_DateNight_Two");
-    auto *episode = root.AddComponent<Environment_DateNight_Two>();
-    Transform *card = kit::AddCard(*episode, root, "date_street_card");
-    episode->ashlyCharacterTr = kit::AddGirlSlot(card, 2.2f);
-    const float cardY = card->localPosition().y;
-    AddIceCreamShop(*episode, root, cardY);
-    AddMeadow(*episode, root, cardY);
-    AddCartSwing(*episode, root, cardY);
+  kit::RegisterEpisode<Environment_DateNight_Two>(
+      assets, "Episodes/DateNight_Two", "Environment_DateNight_Two", "date_street_card",
+      [](Environment_DateNight_Two &episode, engine::GameObject &root, engine::Transform *card) {
+        episode.ashlyCharacterTr = kit::AddGirlSlot(card, 2.2f);
+        const float cardY = card->localPosition().y;
+        AddIceCreamShop(episode, root, cardY);
+        AddMeadow(episode, root, cardY);
+        AddCartSwing(episode, root, cardY);
 
-    Transform *canvas = kit::AddTalks(
-        *episode, root, "datenight_two",
-        {DialogueAction::Call(episode, &Environment_DateNight_Two::GoToIceCreamShop)});
-    const kit::EpisodeLines lines = kit::ReadEpisodeLines("datenight_two");
-    episode->environment2_popUpDialogues = kit::AddStepTalks(
-        canvas, lines, "IceCreamTalks",
-        {DialogueAction::Call(episode, &Environment_DateNight_Two::EnableIceCreamClick)});
-    episode->Environment_HorseRiding_3_popUpDialogues = kit::AddStepTalks(
-        canvas, lines, "AfterRidingTalks",
-        {DialogueAction::Call(episode, &Environment_DateNight_Two::GoToCartSwing)});
-    episode->fadeScreenPanel = kit::AddNightFade(root);
-  });
+        Transform *canvas = kit::AddTalks(
+            episode, root, "datenight_two",
+            {DialogueAction::Call(&episode, &Environment_DateNight_Two::GoToIceCreamShop)});
+        const kit::EpisodeLines lines = kit::ReadEpisodeLines("datenight_two");
+        episode.environment2_popUpDialogues = kit::AddStepTalks(
+            canvas, lines, "IceCreamTalks",
+            {DialogueAction::Call(&episode, &Environment_DateNight_Two::EnableIceCreamClick)});
+        episode.Environment_HorseRiding_3_popUpDialogues = kit::AddStepTalks(
+            canvas, lines, "AfterRidingTalks",
+            {DialogueAction::Call(&episode, &Environment_DateNight_Two::GoToCartSwing)});
+        episode.fadeScreenPanel = kit::AddNightFade(root);
+      });
 }
 
 } // namespace content::episodes

@@ -38,6 +38,17 @@ engine::Transform *AddWalker(game::PairedWalkIn &episode, engine::Transform *car
   return walker->transform();
 }
 
+engine::GameObject *AddEffect(engine::Transform *card, const char *name, std::string_view art,
+                              engine::Vec2 size, engine::Vec3 at) {
+  return AddFigure(card, {.name = name,
+                          .art = art,
+                          .size = size,
+                          .at = at,
+                          .order = kFrontOrder,
+                          .active = false})
+      ->gameObject();
+}
+
 engine::GameObject *AddStepTalks(engine::Transform *canvas, const EpisodeLines &lines,
                                  std::string_view group, game::DialogueActions then) {
   engine::GameObject *talks =

@@ -11,15 +11,15 @@ namespace kit = episode_kit;
 using game::Environment_PartyNightDay2_One;
 
 void RegisterPartyNightDay2One(engine::Assets &assets) {
-  assets.RegisterTemplate("Episodes/PartyNightDay2_One", [](engine::GameObject &root) {
-    root.SetName("Environment_PartyNightDay2_One");
-    auto *episode = root.AddComponent<Environment_PartyNightDay2_One>();
-    engine::Transform *card = kit::AddCard(*episode, root, "garden_party_card");
-    episode->enemyCharacter = kit::AddWalker(*episode, card, "Rival", "rival", 2.2f);
-    kit::AddTalks(
-        *episode, root, "dayafter_one",
-        {game::DialogueAction::Call(episode, &Environment_PartyNightDay2_One::MoveEnemyIn)});
-  });
+  kit::RegisterEpisode<Environment_PartyNightDay2_One>(
+      assets, "Episodes/PartyNightDay2_One", "Environment_PartyNightDay2_One", "garden_party_card",
+      [](Environment_PartyNightDay2_One &episode, engine::GameObject &root,
+         engine::Transform *card) {
+        episode.enemyCharacter = kit::AddWalker(episode, card, "Rival", "rival", 2.2f);
+        kit::AddTalks(
+            episode, root, "dayafter_one",
+            {game::DialogueAction::Call(&episode, &Environment_PartyNightDay2_One::MoveEnemyIn)});
+      });
 }
 
 } // namespace content::episodes

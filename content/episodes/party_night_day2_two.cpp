@@ -14,33 +14,29 @@ namespace kit = episode_kit;
 using game::Environment_PartyNightDay2_Two;
 
 void RegisterPartyNightDay2Two(engine::Assets &assets) {
-  assets.RegisterTemplate("Episodes/PartyNightDay2_Two", [](engine::GameObject &root) {
-    root.SetName("Environment_PartyNightDay2_Two");
-    auto *episode = root.AddComponent<Environment_PartyNightDay2_Two>();
-    engine::Transform *card = kit::AddCard(*episode, root, "garden_party_card");
-    episode->characterTr->SetLocalPosition({-1.2f, kit::kFeetY, 0});
-    episode->otherCharacter = kit::AddGirlSlot(card, 1.6f);
-    episode->jonCharacterTr =
-        kit::AddFigure(card, {.name = "Jon", .art = "jon", .at = {-3.9f, -1.3f, 0}})->transform();
-    episode->vfx = kit::AddFigure(card, {.name = "DanceNotes",
-                                         .art = "music_notes",
-                                         .size = {600, 300},
-                                         .at = {0.2f, 2.9f, 0},
-                                         .order = kit::kFrontOrder,
-                                         .active = false})
-                       ->gameObject();
-    engine::Transform *canvas = kit::AddTalks(
-        *episode, root, "dayafter_two",
-        {game::DialogueAction::Call(episode, &Environment_PartyNightDay2_Two::EnemyOut)});
-    const kit::EpisodeSlider slider =
-        kit::AddEpisodeSlider(canvas, "DanceSlider", "DanceSliderHint", -560,
-                              Environment_PartyNightDay2_Two::kDanceSpeed /
-                                  Environment_PartyNightDay2_Two::kSliderToSpeed);
-    slider.slider->onValueChanged.AddListener(episode,
-                                              &Environment_PartyNightDay2_Two::OnSliderChanged);
-    episode->danceSliderTr = slider.slider->transform();
-    episode->handIndicator = slider.hint;
-  });
+  kit::RegisterEpisode<Environment_PartyNightDay2_Two>(
+      assets, "Episodes/PartyNightDay2_Two", "Environment_PartyNightDay2_Two", "garden_party_card",
+      [](Environment_PartyNightDay2_Two &episode, engine::GameObject &root,
+         engine::Transform *card) {
+        episode.characterTr->SetLocalPosition({-1.2f, kit::kFeetY, 0});
+        episode.otherCharacter = kit::AddGirlSlot(card, 1.6f);
+        episode.jonCharacterTr =
+            kit::AddFigure(card, {.name = "Jon", .art = "jon", .at = {-3.9f, -1.3f, 0}})
+                ->transform();
+        episode.vfx =
+            kit::AddEffect(card, "DanceNotes", "music_notes", {600, 300}, {0.2f, 2.9f, 0});
+        engine::Transform *canvas = kit::AddTalks(
+            episode, root, "dayafter_two",
+            {game::DialogueAction::Call(&episode, &Environment_PartyNightDay2_Two::EnemyOut)});
+        const kit::EpisodeSlider slider =
+            kit::AddEpisodeSlider(canvas, "DanceSlider", "DanceSliderHint", -560,
+                                  Environment_PartyNightDay2_Two::kDanceSpeed /
+                                      Environment_PartyNightDay2_Two::kSliderToSpeed);
+        slider.slider->onValueChanged.AddListener(&episode,
+                                                  &Environment_PartyNightDay2_Two::OnSliderChanged);
+        episode.danceSliderTr = slider.slider->transform();
+        episode.handIndicator = slider.hint;
+      });
 }
 
 } // namespace content::episodes

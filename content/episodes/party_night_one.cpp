@@ -11,14 +11,14 @@ namespace kit = episode_kit;
 using game::Environment_PartyNight_One;
 
 void RegisterPartyNightOne(engine::Assets &assets) {
-  assets.RegisterTemplate("Episodes/PartyNight_One", [](engine::GameObject &root) {
-    root.SetName("Environment_PartyNight_One");
-    auto *episode = root.AddComponent<Environment_PartyNight_One>();
-    engine::Transform *card = kit::AddCard(*episode, root, "party_door_card");
-    episode->jonCharacter = kit::AddWalker(*episode, card, "Jon", "jon", 2.2f);
-    kit::AddTalks(*episode, root, "partynight_one",
-                  {game::DialogueAction::Call(episode, &Environment_PartyNight_One::MoveJonIn)});
-  });
+  kit::RegisterEpisode<Environment_PartyNight_One>(
+      assets, "Episodes/PartyNight_One", "Environment_PartyNight_One", "party_door_card",
+      [](Environment_PartyNight_One &episode, engine::GameObject &root, engine::Transform *card) {
+        episode.jonCharacter = kit::AddWalker(episode, card, "Jon", "jon", 2.2f);
+        kit::AddTalks(
+            episode, root, "partynight_one",
+            {game::DialogueAction::Call(&episode, &Environment_PartyNight_One::MoveJonIn)});
+      });
 }
 
 } // namespace content::episodes

@@ -11,12 +11,11 @@ namespace content::episodes {
 namespace kit = episode_kit;
 
 void RegisterWeddingOne(engine::Assets &assets) {
-  assets.RegisterTemplate("Episodes/Wedding_One", [](engine::GameObject &root) {
-    root.SetName("Environment_Wedding_One");
-    auto *episode = root.AddComponent<game::Environment_Wedding_One>();
-    engine::Transform *card = kit::AddCard(*episode, root, "wedding_card");
-    episode->jonCharacter = kit::AddWalker(*episode, card, "Jon", "jon", 2.2f);
-  });
+  kit::RegisterEpisode<game::Environment_Wedding_One>(
+      assets, "Episodes/Wedding_One", "Environment_Wedding_One", "wedding_card",
+      [](game::Environment_Wedding_One &episode, engine::GameObject &, engine::Transform *card) {
+        episode.jonCharacter = kit::AddWalker(episode, card, "Jon", "jon", 2.2f);
+      });
 }
 
 } // namespace content::episodes

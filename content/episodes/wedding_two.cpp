@@ -13,32 +13,26 @@ namespace kit = episode_kit;
 using game::Environment_Wedding_Two;
 
 void RegisterWeddingTwo(engine::Assets &assets) {
-  assets.RegisterTemplate("Episodes/Wedding_Two", [](engine::GameObject &root) {
-    root.SetName("Environment_Wedding_Two");
-    auto *episode = root.AddComponent<Environment_Wedding_Two>();
-    engine::Transform *card = kit::AddCard(*episode, root, "wedding_card");
-    episode->ashlyCharacterTr = kit::AddGirlSlot(card, 2.2f);
-    // Face to face in the middle of the arch.
-    episode->jonKissPosition = kit::AddTarget(card, "KissSpot_Left", {-0.75f, kit::kFeetY, 0});
-    episode->characterKissPosition =
-        kit::AddTarget(card, "KissSpot_Right", {0.75f, kit::kFeetY, 0});
-    episode->kissVfx = kit::AddFigure(card, {.name = "KissHearts",
-                                             .art = "hearts",
-                                             .size = {400, 400},
-                                             .at = {0, 2.4f, 0},
-                                             .order = kit::kFrontOrder,
-                                             .active = false})
-                           ->gameObject();
-    engine::Transform *canvas = kit::AddTalks(
-        *episode, root, "wedding_two",
-        {game::DialogueAction::Call(episode, &Environment_Wedding_Two::ShowDancingSlider)});
-    const kit::EpisodeSlider slider =
-        kit::AddEpisodeSlider(canvas, "KissSlider", "KissSliderHint", -560, 0);
-    slider.slider->onValueChanged.AddListener(episode, &Environment_Wedding_Two::OnSliderChanged);
-    episode->kissSliderTr = slider.slider->transform();
-    episode->kissSlider = slider.slider;
-    episode->handIndicator = slider.hint;
-  });
+  kit::RegisterEpisode<Environment_Wedding_Two>(
+      assets, "Episodes/Wedding_Two", "Environment_Wedding_Two", "wedding_card",
+      [](Environment_Wedding_Two &episode, engine::GameObject &root, engine::Transform *card) {
+        episode.ashlyCharacterTr = kit::AddGirlSlot(card, 2.2f);
+        // Face to face in the middle of the arch.
+        episode.jonKissPosition = kit::AddTarget(card, "KissSpot_Left", {-0.75f, kit::kFeetY, 0});
+        episode.characterKissPosition =
+            kit::AddTarget(card, "KissSpot_Right", {0.75f, kit::kFeetY, 0});
+        episode.kissVfx = kit::AddEffect(card, "KissHearts", "hearts", {400, 400}, {0, 2.4f, 0});
+        engine::Transform *canvas = kit::AddTalks(
+            episode, root, "wedding_two",
+            {game::DialogueAction::Call(&episode, &Environment_Wedding_Two::ShowDancingSlider)});
+        const kit::EpisodeSlider slider =
+            kit::AddEpisodeSlider(canvas, "KissSlider", "KissSliderHint", -560, 0);
+        slider.slider->onValueChanged.AddListener(&episode,
+                                                  &Environment_Wedding_Two::OnSliderChanged);
+        episode.kissSliderTr = slider.slider->transform();
+        episode.kissSlider = slider.slider;
+        episode.handIndicator = slider.hint;
+      });
 }
 
 } // namespace content::episodes

@@ -58,24 +58,34 @@ void Environment_DateNight_Two::FadeThrough(std::function<void()> swap,
       });
 }
 
-void Environment_DateNight_Two::GoToIceCreamShop() {
+void Environment_DateNight_Two::ChangePlace(engine::GameObject *from, engine::GameObject *to,
+                                            engine::Transform *girlSpot, engine::Transform *boySpot,
+                                            Step then) {
   engine::Ref<Environment_DateNight_Two> self = this;
+  engine::Ref<engine::GameObject> leave = from, enter = to;
+  engine::Ref<engine::Transform> girlAt = girlSpot, boyAt = boySpot;
   FadeThrough(
-      [self] {
+      [self, leave, enter, girlAt, boyAt] {
         Environment_DateNight_Two *episode = self.get();
         if (!episode) return;
-        if (engine::Transform *card = episode->environmentCardTr.get())
-          card->gameObject()->SetActive(false);
-        motions::Place(episode->ashlyCharacterTr.get(),
-                       episode->ashlayCharacterIceCreamTargetPos.get());
-        motions::Place(episode->characterTr.get(), episode->jonCharacterIceCreamTargetPos.get());
-        SetShown(episode->Environment_IceCream_2, true);
+        SetShown(leave, false);
+        motions::Place(episode->ashlyCharacterTr.get(), girlAt.get());
+        motions::Place(episode->characterTr.get(), boyAt.get());
+        SetShown(enter, true);
       },
-      [self] {
-        if (Environment_DateNight_Two *episode = self.get())
-          SetShown(episode->environment2_popUpDialogues, true);
+      [self, then] {
+        if (Environment_DateNight_Two *episode = self.get()) (episode->*then)();
       });
 }
+
+void Environment_DateNight_Two::GoToIceCreamShop() {
+  engine::Transform *card = environmentCardTr.get();
+  ChangePlace(card ? card->gameObject() : nullptr, Environment_IceCream_2.get(),
+              ashlayCharacterIceCreamTargetPos.get(), jonCharacterIceCreamTargetPos.get(),
+              &Environment_DateNight_Two::ShowIceCreamTalks);
+}
+
+void Environment_DateNight_Two::ShowIceCreamTalks() { SetShown(environment2_popUpDialogues, true); }
 
 void Environment_DateNight_Two::PointHintAt(const engine::Transform *cone) {
   engine::GameObject *hint = HandIndicator.get();
@@ -120,24 +130,14 @@ void Environment_DateNight_Two::TakeIceCream(engine::Transform *cone, engine::Tr
 }
 
 void Environment_DateNight_Two::GoToIceHorseRidingScene() {
-  engine::Ref<Environment_DateNight_Two> self = this;
-  FadeThrough(
-      [self] {
-        Environment_DateNight_Two *episode = self.get();
-        if (!episode) return;
-        SetShown(episode->Environment_IceCream_2, false);
-        motions::Place(episode->ashlyCharacterTr.get(), episode->ashlyHorseTargetPos.get());
-        motions::Place(episode->characterTr.get(), episode->jonHorseTargetPos.get());
-        SetShown(episode->Environment_HorseRiding_3, true);
-      },
-      [self] {
-        Environment_DateNight_Two *episode = self.get();
-        if (!episode) return;
-        engine::Log::Message("Play Horse Riding Animation");
-        if (engine::Animator *horse = episode->horseRidingAnimator.get()) horse->SetEnabled(true);
-        episode->Invoke("JumpDownFromHorse", kRideSeconds,
-                        [episode] { episode->JumpDownFromHorse(); });
-      });
+  ChangePlace(Environment_IceCream_2.get(), Environment_HorseRiding_3.get(),
+              ashlyHorseTargetPos.get(), jonHorseTargetPos.get(), &Environment_DateNight_Two::Ride);
+}
+
+void Environment_DateNight_Two::Ride() {
+  engine::Log::Message("Play Horse Riding Animation");
+  if (engine::Animator *horse = horseRidingAnimator.get()) horse->SetEnabled(true);
+  Invoke("JumpDownFromHorse", kRideSeconds, [this] { JumpDownFromHorse(); });
 }
 
 void Environment_DateNight_Two::JumpDownFromHorse() {
@@ -153,24 +153,15 @@ void Environment_DateNight_Two::JumpDownFromHorse() {
 }
 
 void Environment_DateNight_Two::GoToCartSwing() {
-  engine::Ref<Environment_DateNight_Two> self = this;
-  FadeThrough(
-      [self] {
-        Environment_DateNight_Two *episode = self.get();
-        if (!episode) return;
-        SetShown(episode->Environment_HorseRiding_3, false);
-        motions::Place(episode->ashlyCharacterTr.get(), episode->ashlyCartSwingTargetPos.get());
-        motions::Place(episode->characterTr.get(), episode->jonCartSwingTargetPos.get());
-        SetShown(episode->Environment_CartSwing_4, true);
-      },
-      // Counted from when the cover has gone, so the ride is seen for the whole time.
-      [self] {
-        Environment_DateNight_Two *episode = self.get();
-        if (!episode) return;
-        engine::Log::Message("Level Complete After some time");
-        episode->Invoke("EnvironmentTasksCompleted", kCartSwingSeconds,
-                        [episode] { episode->EnvironmentTasksCompleted(); });
-      });
+  ChangePlace(Environment_HorseRiding_3.get(), Environment_CartSwing_4.get(),
+              ashlyCartSwingTargetPos.get(), jonCartSwingTargetPos.get(),
+              &Environment_DateNight_Two::SwingToTheEnd);
+}
+
+// Counted from when the cover has gone, so the ride is seen for the whole time.
+void Environment_DateNight_Two::SwingToTheEnd() {
+  engine::Log::Message("Level Complete After some time");
+  Invoke("EnvironmentTasksCompleted", kCartSwingSeconds, [this] { EnvironmentTasksCompleted(); });
 }
 
 } // namespace game

@@ -58,8 +58,15 @@ protected:
   void Update() override;
 
 private:
+  using Step = void (Environment_DateNight_Two::*)();
   // The cover fades in, `swap` changes the place, the cover fades out, then `after`.
   void FadeThrough(std::function<void()> swap, std::function<void()> after);
+  // Through the fade: `from` hides, the two are placed at their spots, `to` shows; then `then`.
+  void ChangePlace(engine::GameObject *from, engine::GameObject *to, engine::Transform *girlSpot,
+                   engine::Transform *boySpot, Step then);
+  void ShowIceCreamTalks();
+  void Ride();          // the gallop, for kRideSeconds
+  void SwingToTheEnd(); // the episode ends kCartSwingSeconds later
   void TakeIceCream(engine::Transform *cone, engine::Transform *hand);
   void PointHintAt(const engine::Transform *cone);
 
