@@ -56,6 +56,9 @@ std::optional<WorldBox> WorldBoxOf(const engine::GameObject &element) {
   return WorldBox{world, right.x - left.x};
 }
 
+constexpr engine::Vec3 kSnapshotWaitingSpot{0, -6.4f, 0}; // world: under the diary
+constexpr float kSnapshotWaitingScale = 0.42f, kSnapshotStepAside = 0.6f;
+
 } // namespace
 
 DiaryController *DiaryController::Controller() {
@@ -117,6 +120,9 @@ void DiaryController::SnapImage(engine::Transform *currentSnapImg) {
     engine::Log::Error("[DiaryController] no snapshot card to file");
     return;
   }
+  // While the diary opens the photo waits below it, smaller, so that the opening shows.
+  engine::tween::Move(currentSnapImg, kSnapshotWaitingSpot, kSnapshotStepAside);
+  engine::tween::Scale(currentSnapImg, kSnapshotWaitingScale, kSnapshotStepAside);
   StartCoroutine(CarrySnapshot(currentSnapImg));
 }
 
