@@ -12,6 +12,7 @@
 #include "content/episodes/episode_capture.h"
 #include "content/gameplay/gameplay_addresses.h"
 #include "content/levelend/level_complete_screen.h"
+#include "content/levelend/task_rows.h"
 #include "content/makeup/makeup_screen.h"
 #include "content/selection/selection_screen.h"
 #include "content/shell/shell_ui.h"
@@ -258,6 +259,8 @@ void AddStepScreens(GameManager &gm, Transform *canvas) {
   gm.makeUpUi_TasksBullets = AddTaskBullets(makeUp->transform(), "MakeUpTasks");
   makeUp->SetActive(false);
   gm.makeUpUi = makeUp;
+  if (engine::GameObject *top = gm.TopUi.get())
+    levelend::AddTaskRows(top->transform(), makeUp->transform());
 
   GameObject *idle = AddGroup("IdleTimer", canvas);
   idle->SetActive(false);
