@@ -233,15 +233,16 @@ ui::Button *AddTickButton(GameManager &gm, Transform *screen, const char *name,
   return tickButton;
 }
 
+// The panel holds the strip (its first child), which holds the bullets.
 GameObject *AddTaskBullets(Transform *screen, const char *name) {
-  ui::Image *panel =
-      AddImage(name, screen, AtBottom({0, 130}, {420, 120}), Art("tasks_panel", 420, 120));
+  GameObject *panel = AddGroup(name, screen, AtBottom({0, 130}, {420, 120}));
+  ui::Image *strip = AddImage("Strip", panel->transform(), kStretch, Art("tasks_panel", 420, 120));
   for (int i = 0; i < 3; ++i)
-    AddImage(("Bullet" + std::to_string(i + 1)).c_str(), panel->transform(),
+    AddImage(("Bullet" + std::to_string(i + 1)).c_str(), strip->transform(),
              {.anchoredPosition = {-120.0f + 120.0f * i, 4}, .sizeDelta = {80, 80}},
              Art("bullet", 80, 80));
-  panel->gameObject()->SetActive(false);
-  return panel->gameObject();
+  panel->SetActive(false);
+  return panel;
 }
 
 void AddStepScreens(GameManager &gm, Transform *canvas) {
