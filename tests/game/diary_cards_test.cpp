@@ -142,7 +142,7 @@ std::pair<int, int> SpreadPages() {
 }
 
 // Completing the last story turns onto the first, which becomes the new story; a turn back from
-// the first page brings the last one again.
+// the first page brings the last one again, as written.
 TEST_F(DiaryTest, TheRingOfLeavesWrapsBothWays) {
   OpenDiary(16); // level 13, the last story
   const std::pair<int, int> kOpenOnTheLast{13, 1}, kOnTheFirst{1, 2};
@@ -158,6 +158,10 @@ TEST_F(DiaryTest, TheRingOfLeavesWrapsBothWays) {
   Pages::instance->RotateBack();
   WhileTurning();
   EXPECT_EQ(SpreadPages(), kOpenOnTheLast);
+  // The leaf of the written story came back as a new copy: it still shows that story written.
+  EXPECT_TRUE(Card(13).levelCompletedTag->activeSelf());
+  EXPECT_FALSE(Card(13).IsNewLevelToPlayTr->activeSelf());
+  EXPECT_TRUE(Card(1).IsNewLevelToPlayTr->activeSelf());
 }
 
 TEST_F(DiaryTest, ATapOnTheTypingStoryCompletesItAndATapElsewhereBlocksNothing) {
