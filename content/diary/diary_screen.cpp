@@ -203,7 +203,8 @@ constexpr ui::RectDef AtBottom(Vec2 position, Vec2 size) {
 // The way on, and the arrows that page through the stories once this one is written.
 GameObject *AddWayOn(DiaryController &diary, Pages &pages, Transform *canvas) {
   GameObject *buttons = ui::CreateUiObject("DiaryButtons", canvas, kit::kStretch);
-  ui::Image *next = AddButton("NextButton", buttons->transform(), AtBottom({0, 200}, {420, 150}),
+  // Clear of the bottom banner advert (168 px).
+  ui::Image *next = AddButton("NextButton", buttons->transform(), AtBottom({0, 340}, {420, 150}),
                               Art("next_button", 420, 150), diary, &DiaryController::NextButton);
   kit::AddText("Label", next->transform(), {.anchoredPosition = {-30, 4}, .sizeDelta = {300, 100}},
                "Next", 60, kCream, true);
@@ -216,7 +217,7 @@ GameObject *AddWayOn(DiaryController &diary, Pages &pages, Transform *canvas) {
 
 GameObject *AddDollHouseButton(DiaryController &diary, Transform *canvas) {
   ui::Image *button =
-      AddButton("DollHouseButton", canvas, AtBottom({-380, 200}, {180, 180}),
+      AddButton("DollHouseButton", canvas, AtBottom({-380, 340}, {180, 180}),
                 Art("dollhouse_button", 200, 200), diary, &DiaryController::MetaBtn);
   kit::AddImage("NoticeBadge", button->transform(),
                 {.anchoredPosition = {64, 64}, .sizeDelta = {60, 60}}, Art("notice_badge", 64, 64));

@@ -17,7 +17,9 @@
 #include "game/shell/boot_loaders.h"
 #include "game/shell/scene_names.h"
 #include "game/shell/splash_script.h"
+#include "monetization/ads/avoid_app_open.h"
 #include "monetization/facade/monetization_initialize_on_load.h"
+#include "monetization/facade/monetization_services.h"
 
 #include <string>
 
@@ -104,6 +106,8 @@ void BuildSplashScene() {
   ui::Text *percent = AddText(kProgressTextName, canvas, Centered({0, -750}, {400, 80}),
                               game::SplashScript::percentageStrings[0], 56, colors::kInk, true);
 
+  // A player already touching the splash is not interrupted by the first app-open advert.
+  GameObject::Create("AvoidAppOpen")->AddComponent<Monetization::Runtime::AvoidAppOpen>();
   auto *splash = GameObject::Create("Splash")->AddComponent<game::SplashScript>();
   splash->progressText = percent;
   splash->loadingBarFill = fillImage;
@@ -114,6 +118,8 @@ void BuildSplashScene() {
 
 void BuildMainMenuScene() {
   Transform *canvas = AddScreen("MainMenuCanvas")->transform();
+  // The menu's start shows the banner; it stays on through the levels that follow.
+  Monetization::Runtime::MonetizationServices::Ads::ShowBanner();
   AddTitle(canvas, "Main Menu", "Sticker Book");
   AddNote(canvas, "The full main menu arrives in a later update.\nFor now, pick where to go.");
   AddSceneLink(AddPillButton(kPlayButtonName, canvas, Centered({0, -360}, {600, 170}),
