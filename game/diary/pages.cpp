@@ -7,7 +7,6 @@
 #include "game/book/page_number.h"
 #include "game/diary/rotate_book_page.h"
 #include "game/shell/sound_manager.h"
-#include "game/state/app_constants.h"
 #include "game/story/game_manager.h"
 
 #include <algorithm>
@@ -185,9 +184,9 @@ engine::Routine Pages::Rotate(float angle) {
 }
 
 void Pages::HandleTitle() {
-  if (backStrip) backStrip->SetActive(AppConstants.ShowBookSpring);
   if (!IsStartUpBook_ClosedFirst || titleDisabled) return;
   if (leftBasePage) leftBasePage->gameObject()->SetActive(true);
+  if (backStrip) backStrip->SetActive(true);
   if (BookTitleObj) {
     // Under the page's content now: the cover's outside is turned away.
     BookTitleObj->transform()->SetAsFirstSibling();
