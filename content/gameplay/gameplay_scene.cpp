@@ -12,6 +12,7 @@
 #include "content/episodes/episode_capture.h"
 #include "content/gameplay/gameplay_addresses.h"
 #include "content/levelend/level_complete_screen.h"
+#include "content/levelend/task_rows.h"
 #include "content/makeup/makeup_screen.h"
 #include "content/selection/selection_screen.h"
 #include "content/shell/shell_ui.h"
@@ -61,9 +62,10 @@ constexpr kit::ArtFolder Art{"gameplay"};
 
 // --- World
 
-// Backdrop canvases (negative orders) draw under the world: the room, and over it the level's
-// name tag, so that the doll lifted after dressing passes in front of the tag.
-constexpr int kRoomCanvasOrder = -2, kNameTagCanvasOrder = -1;
+// Backdrop canvases (negative orders) draw under the world: the room, over it the level's name
+// tag, so that the doll lifted after dressing passes in front of the tag, and over both the
+// diary, which the snapshot card and the big hand cross.
+constexpr int kRoomCanvasOrder = -3, kNameTagCanvasOrder = -2, kDiaryCanvasOrder = -1;
 
 void AddRoom() {
   GameObject *canvas = ui::CreateCanvas("RoomCanvas", {.sortingOrder = kRoomCanvasOrder});
@@ -231,15 +233,16 @@ ui::Button *AddTickButton(GameManager &gm, Transform *screen, const char *name,
   return tickButton;
 }
 
+// The panel holds the strip (its first child), which holds the bullets.
 GameObject *AddTaskBullets(Transform *screen, const char *name) {
-  ui::Image *panel =
-      AddImage(name, screen, AtBottom({0, 130}, {420, 120}), Art("tasks_panel", 420, 120));
+  GameObject *panel = AddGroup(name, screen, AtBottom({0, 130}, {420, 120}));
+  ui::Image *strip = AddImage("Strip", panel->transform(), kStretch, Art("tasks_panel", 420, 120));
   for (int i = 0; i < 3; ++i)
-    AddImage(("Bullet" + std::to_string(i + 1)).c_str(), panel->transform(),
+    AddImage(("Bullet" + std::to_string(i + 1)).c_str(), strip->transform(),
              {.anchoredPosition = {-120.0f + 120.0f * i, 4}, .sizeDelta = {80, 80}},
              Art("bullet", 80, 80));
-  panel->gameObject()->SetActive(false);
-  return panel->gameObject();
+  panel->SetActive(false);
+  return panel;
 }
 
 void AddStepScreens(GameManager &gm, Transform *canvas) {
@@ -257,6 +260,8 @@ void AddStepScreens(GameManager &gm, Transform *canvas) {
   gm.makeUpUi_TasksBullets = AddTaskBullets(makeUp->transform(), "MakeUpTasks");
   makeUp->SetActive(false);
   gm.makeUpUi = makeUp;
+  if (engine::GameObject *top = gm.TopUi.get())
+    levelend::AddTaskRows(top->transform(), makeUp->transform());
 
   GameObject *idle = AddGroup("IdleTimer", canvas);
   idle->SetActive(false);
@@ -348,7 +353,7 @@ void BuildScene() {
   selection::AddSelectionScreen(*gm);
   levelend::AddLevelCompleteScreen();
   episodes::AddEnvironmentCapture();
-  diary::AddGameplayDiary();
+  diary::AddGameplayDiary(kDiaryCanvasOrder);
   makeup::AddMakeUpScreen(*gm);
   book::CreateDragHand();
   book::CreateMakeUpModeHand();
