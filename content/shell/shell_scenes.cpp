@@ -1,4 +1,4 @@
-// Index: boot · splash · main menu and battle placeholders
+// Index: boot · splash · battle placeholder
 #include "content/shell/shell_scenes.h"
 
 #include "content/books/book_table.h"
@@ -110,20 +110,7 @@ void BuildSplashScene() {
   AddFadeCover();
 }
 
-// --- Placeholders until the menu and battle screens exist
-
-void BuildMainMenuScene() {
-  Transform *canvas = AddScreen("MainMenuCanvas")->transform();
-  AddTitle(canvas, "Main Menu", "Sticker Book");
-  AddNote(canvas, "The full main menu arrives in a later update.\nFor now, pick where to go.");
-  AddSceneLink(AddPillButton(kPlayButtonName, canvas, Centered({0, -360}, {600, 170}),
-                             "button_pink", "Play", 68),
-               game::SceneNames::Gameplay);
-  AddSceneLink(AddPillButton(kBattleButtonName, canvas, Centered({0, -570}, {600, 170}),
-                             "button_lilac", "Battle", 68),
-               game::SceneNames::BattleMode);
-  AddFadeCover();
-}
+// --- The battle placeholder, until battles exist
 
 void BuildBattleModeScene() {
   Transform *canvas = AddScreen("BattleModeCanvas")->transform();

@@ -48,6 +48,13 @@ protected:
   std::vector<nlohmann::json> Records(std::string_view type) {
     return testsupport::TraceRecords(testsupport::TracePath(dir.path()), type);
   }
+  // The interstitial requests (the scene's screen manager also shows the banner).
+  std::vector<nlohmann::json> Interstitials() {
+    std::vector<nlohmann::json> ads = Records("ad");
+    std::erase_if(
+        ads, [](const nlohmann::json &ad) { return ad.value("format", "") != "Interstitial"; });
+    return ads;
+  }
   std::vector<std::string> Names(std::string_view type) {
     std::vector<std::string> names;
     for (const auto &record : Records(type)) names.push_back(record.value("name", ""));
@@ -270,7 +277,7 @@ TEST_F(LevelTest, TheDressUpTickReportsTheStepAndAsksForItsAdvert) {
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0]["json"],
             nlohmann::json::parse(R"({"Levels":{"Lvl_4":{"DressUp":"Complete"}}})"));
-  const auto ads = Records("ad");
+  const auto ads = Interstitials();
   ASSERT_EQ(ads.size(), 1u);
   EXPECT_EQ(ads[0]["placement"], "DressUpNextBtn");
 }
@@ -299,7 +306,7 @@ TEST_F(LevelTest, TheMakeUpTickWaitsWhileALipstickIsMoving) {
   game::AppConstants.IsLipstickBusy = true;
   gm.makeUpBtn->onClick.Invoke();
   EXPECT_EQ(makeUpDone, 0);
-  EXPECT_TRUE(Records("ad").empty());
+  EXPECT_TRUE(Interstitials().empty());
   EXPECT_EQ(Names("design"), std::vector<std::string>{kDirectStart});
   EXPECT_TRUE(gm.makeUpUi->activeSelf());
 
@@ -308,8 +315,8 @@ TEST_F(LevelTest, TheMakeUpTickWaitsWhileALipstickIsMoving) {
   EXPECT_EQ(makeUpDone, 1);
   EXPECT_FALSE(gm.makeUpUi->activeSelf());
   EXPECT_EQ(Names("design"), (std::vector<std::string>{kDirectStart, "Lv4:MakeUp:Next"}));
-  ASSERT_EQ(Records("ad").size(), 1u);
-  EXPECT_EQ(Records("ad")[0]["placement"], "MakeUpNextBtn");
+  ASSERT_EQ(Interstitials().size(), 1u);
+  EXPECT_EQ(Interstitials()[0]["placement"], "MakeUpNextBtn");
 }
 
 // ---- hints, diary, badges, wobble -------------------------------------------------------------
