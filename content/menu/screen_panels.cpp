@@ -1,4 +1,4 @@
-// Index: settings · exit · no video · no internet · shop · rating · AddScreenManager
+// Index: settings · exit · no video, no internet · shop · rating · AddScreenManager
 #include "content/menu/screen_panels.h"
 
 #include "content/menu/menu_ui.h"
@@ -88,29 +88,31 @@ GameObject *AddExitPanel(Transform *canvas) {
   return panel.root;
 }
 
-// ---- no video -----------------------------------------------------------------------------------
+// ---- no video, no internet ---------------------------------------------------------------------
+
+// A notice: a message and the close button, which its dialogue answers.
+template <class Dialogue>
+Panel AddNotice(Transform *canvas, const char *name, const std::string &title, std::string text) {
+  Panel panel = AddPanel(name, canvas, title, 600);
+  CloseWith(panel.close, panel.root->AddComponent<Dialogue>());
+  AddLine(panel.card, 30, std::move(text), 260);
+  return panel;
+}
 
 GameObject *AddNoVideoPanel(Transform *canvas) {
-  Panel panel = AddPanel("NoVideoPanel", canvas, "No video", 600);
-  auto *notice = panel.root->AddComponent<game::NoVideoPanel>();
-  AddLine(panel.card, 30,
-          "There is no video to watch right now.\nPlease try again in a little while.");
+  Panel panel = AddNotice<game::NoVideoPanel>(
+      canvas, "NoVideoPanel", "No video",
+      "There is no video to watch right now.\nPlease try again in a little while.");
   kit::AddImage("VideoBadge", panel.card, Centered({0, -170}, {160, 120}),
                 Art("video_badge", 160, 120));
-  CloseWith(panel.close, notice);
   return panel.root;
 }
 
-// ---- no internet --------------------------------------------------------------------------------
-
 GameObject *AddNoInternetPanel(Transform *canvas) {
-  Panel panel = AddPanel("NoInternetPanel", canvas, "No internet", 600);
-  auto *warning = panel.root->AddComponent<game::WarningDialogue>();
-  AddLine(panel.card, 20,
-          "Videos and rewards need the internet.\nClose to look again, or pick a\nWi-Fi network.",
-          260);
-  CloseWith(panel.close, warning);
-  return panel.root;
+  return AddNotice<game::WarningDialogue>(canvas, "NoInternetPanel", "No internet",
+                                          "Videos and rewards need the internet.\nClose to look "
+                                          "again, or pick a\nWi-Fi network.")
+      .root;
 }
 
 // ---- shop ---------------------------------------------------------------------------------------

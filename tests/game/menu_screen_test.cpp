@@ -21,16 +21,13 @@
 #include "game/state/level_statics.h"
 #include "game/state/story_progress.h"
 #include "monetization/facade/monetization_initialize_on_load.h"
+#include "support/loopback_listener.h"
 #include "support/trace_lines.h"
 
-#include <arpa/inet.h>
 #include <chrono>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <optional>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -178,31 +175,10 @@ INSTANTIATE_TEST_SUITE_P(Runtime, WarningReturn,
 
 // ---- the connection test ------------------------------------------------------------------------
 
-// A local listener: a connection to it is accepted by the kernel, no one else is contacted.
-class Listener {
-public:
-  Listener() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    bind(fd_, reinterpret_cast<sockaddr *>(&address), length);
-    listen(fd_, 4);
-    getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
-  ~Listener() { close(fd_); }
-  int port() const { return port_; }
-
-private:
-  int fd_;
-  int port_ = 0;
-};
-
 TEST_F(MenuTest, TheConnectionTestAnswersOnALaterFrameAndShowsThePanelWhenUnreached) {
   UiManager &menu = OpenMenu();
   game::InternetConnectionChecker &checker = *game::InternetConnectionChecker::instance.get();
-  Listener listener;
+  testsupport::LoopbackListener listener;
   checker.pingHost = {.host = "127.0.0.1", .port = listener.port(), .timeoutMs = 1000};
   std::optional<bool> answer;
   checker.IsInternetAvailable([&](bool reached) { answer = reached; });
