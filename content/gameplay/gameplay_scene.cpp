@@ -64,9 +64,10 @@ constexpr kit::ArtFolder Art{"gameplay"};
 
 // --- World
 
-// Backdrop canvases (negative orders) draw under the world: the room, and over it the level's
-// name tag, so that the doll lifted after dressing passes in front of the tag.
-constexpr int kRoomCanvasOrder = -2, kNameTagCanvasOrder = -1;
+// Backdrop canvases (negative orders) draw under the world: the room, over it the level's name
+// tag, so that the doll lifted after dressing passes in front of the tag, and over both the
+// diary, which the snapshot card and the big hand cross.
+constexpr int kRoomCanvasOrder = -3, kNameTagCanvasOrder = -2, kDiaryCanvasOrder = -1;
 
 void AddRoom() {
   GameObject *canvas = ui::CreateCanvas("RoomCanvas", {.sortingOrder = kRoomCanvasOrder});
@@ -349,7 +350,7 @@ void BuildScene() {
   selection::AddSelectionScreen(*gm);
   levelend::AddLevelCompleteScreen();
   episodes::AddEnvironmentCapture();
-  diary::AddGameplayDiary();
+  diary::AddGameplayDiary(kDiaryCanvasOrder);
   makeup::AddMakeUpScreen(*gm);
   book::CreateDragHand();
   book::CreateMakeUpModeHand();

@@ -43,6 +43,7 @@ public:
   std::int32_t currentLine = 0;
   bool isNewLevel = false;
   bool isStoryCompletlyMarked = false; // completion ran (it runs once)
+  bool isStoryUnlocked = false;        // the next story was unlocked from this card
   bool isWriting = false;              // the story is being typed: a tap may skip it
 
   // ---- operations -----------------------------------------------------------------------------

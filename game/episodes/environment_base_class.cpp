@@ -45,6 +45,7 @@ int StoryStateCount() {
 void EnvironmentBaseClass::Awake() { EpisodeCardLink::Instance = this; }
 
 void EnvironmentBaseClass::MoveCardIn() {
+  if (GameManager *gm = GameManager::instance.get()) gm->HideLevelNameTag();
   engine::Transform *card = environmentCardTr.get();
   if (!card) {
     EnvironmentTasksStarted();

@@ -128,6 +128,19 @@ TEST_F(LevelEndTest, ClaimWithoutAVideoSaysSoAndLeavesTheScreenOpen) {
   EXPECT_TRUE(screen.GameoverUi->activeSelf());
 }
 
+// The video's end without its reward (the scenario levelend/a_claim_without_its_reward_... plays
+// it through the simulated network): the needle, stopped for the video, sweeps on.
+TEST_F(LevelEndTest, AVideoEndedWithoutItsRewardLeavesTheScreenAsBeforeTheClaim) {
+  LevelCompleteScript &screen = Screen();
+  screen.rewardedAdClicked = true;
+  screen.meterNeedleAnimator->SetEnabled(false);
+  screen.RewardedVideoEnded();
+  EXPECT_FALSE(screen.rewardedAdClicked);
+  EXPECT_TRUE(screen.meterNeedleAnimator->enabled());
+  EXPECT_TRUE(screen.GameoverUi->activeSelf());
+  EXPECT_EQ(closes, 0);
+}
+
 TEST_F(LevelEndTest, ButtonsDoNothingWhileTheUiIsNotClickable) {
   LevelCompleteScript &screen = Screen();
   game::AppConstants.isUiClickable = false;
