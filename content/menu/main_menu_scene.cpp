@@ -1,5 +1,6 @@
 #include "content/menu/main_menu_scene.h"
 
+#include "content/diary/diary_screen.h"
 #include "content/economy/coin_objects.h"
 #include "content/menu/menu_ui.h"
 #include "content/menu/screen_panels.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/toast.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/menu/ui_manager.h"
 #include "game/shell/scene_names.h"
 
@@ -20,6 +22,7 @@ using engine::GameObject;
 using engine::Transform;
 using shell::Centered;
 
+constexpr float kDiaryY = 150, kDiaryScale = 0.85f; // between the title and Play
 constexpr const char *kDollHouseSoonText = "The doll house is being decorated. Come back soon!";
 
 ui::RectDef AtTopLeft(engine::Vec2 offset, engine::Vec2 size) {
@@ -27,15 +30,25 @@ ui::RectDef AtTopLeft(engine::Vec2 offset, engine::Vec2 size) {
 }
 
 void AddTitle(Transform *canvas) {
-  kit::AddImage("TitleArt", canvas, Centered({0, 600}, {560, 420}), shell::Art("title", 560, 420));
-  kit::AddText("Title", canvas, Centered({0, 330}, {1000, 140}), "Sticker Book", 112,
+  kit::AddText("Title", canvas, Centered({0, 720}, {900, 130}), "Sticker Book", 100,
                shell::colors::kInk, true);
+}
+
+// The diary of the stories played so far, open at the current one: its card plays it, as Play
+// does.
+void AddDiary(Transform *canvas, game::UiManager &manager) {
+  engine::GameObject *diary =
+      diary::AddMenuDiary(canvas, [menu = engine::Ref<game::UiManager>(&manager)] {
+        if (game::UiManager *live = menu.get()) live->PlayBtnMainMenu();
+      });
+  diary->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, kDiaryY});
+  diary->transform()->SetLocalScale({kDiaryScale, kDiaryScale, 1});
 }
 
 void AddButtons(Transform *canvas, const ScreenManager &screen) {
   game::UiManager *manager = screen.manager;
-  shell::AddPillButton(shell::kPlayButtonName, canvas, Centered({0, -480}, {620, 180}),
-                       "button_pink", "Play", 76)
+  shell::AddPillButton(shell::kPlayButtonName, canvas, Centered({0, -400}, {620, 170}),
+                       "button_pink", "Play", 72)
       ->onClick.AddListener(manager, &game::UiManager::PlayBtnMainMenu);
   ui::Button *battle =
       shell::AddPillButton(shell::kBattleButtonName, canvas, Centered({0, -680}, {560, 150}),
@@ -46,12 +59,12 @@ void AddButtons(Transform *canvas, const ScreenManager &screen) {
 
   AddRoundButton(kSettingsButtonName, canvas, {430, 850}, 150, "icon_settings")
       ->onClick.AddListener(manager, &game::UiManager::OpenSettingsPanel);
-  AddRoundButton(kShopButtonName, canvas, {-360, -860}, 160, "icon_shop")
+  AddRoundButton(kShopButtonName, canvas, {-360, -830}, 160, "icon_shop")
       ->onClick.AddListener(manager, &game::UiManager::ShopOpen);
-  AddRoundButton(kDollHouseButtonName, canvas, {0, -860}, 160, "icon_house")
+  AddRoundButton(kDollHouseButtonName, canvas, {0, -830}, 160, "icon_house")
       ->onClick.AddListener([] { engine::Toast::Show(kDollHouseSoonText); });
   GameObject *rate = screen.ratePanel;
-  AddRoundButton(kRateButtonName, canvas, {360, -860}, 160, "icon_rate")
+  AddRoundButton(kRateButtonName, canvas, {360, -830}, 160, "icon_rate")
       ->onClick.AddListener(rate, [rate] { rate->SetActive(true); });
 }
 
@@ -62,6 +75,7 @@ void BuildMainMenuScene() {
   AddTitle(canvas);
   economy::AddCoinCounter(canvas, AtTopLeft({200, -90}, {320, 100}));
   const ScreenManager screen = AddScreenManager(game::SceneNames::MainMenu);
+  AddDiary(canvas, *screen.manager);
   AddButtons(canvas, screen);
   shell::AddFadeCover();
 }

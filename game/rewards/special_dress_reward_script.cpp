@@ -49,7 +49,7 @@ void SpecialDressRewardScript::Start() {
   if (engine::GameObject *badge = rewradIcon.get()) badge->SetActive(!isUnlocked);
   buttonScale_ = transform()->localScale();
   if (GamePrefs::Get(PrefKeys::VipBtnSwapPosTest) == 1)
-    if (auto *rect = dynamic_cast<engine::ui::RectTransform *>(transform())) {
+    if (auto *rect = GetComponent<engine::ui::RectTransform>()) {
       rect->SetAnchorMin({0, 0.5f});
       rect->SetAnchorMax({0, 0.5f});
       rect->SetPivot({0, 1});
