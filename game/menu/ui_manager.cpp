@@ -15,8 +15,10 @@
 #include "game/shell/splash_script.h"
 #include "game/state/analytics_names.h"
 #include "game/state/app_constants.h"
+#include "game/state/game_prefs.h"
 #include "game/state/level_links.h"
 #include "game/state/story_progress.h"
+#include "game/state/story_state.h"
 #include "game/story/game_manager.h"
 #include "monetization/analytics/game_analytics.h"
 #include "monetization/facade/monetization_services.h"
@@ -37,6 +39,15 @@ void PlayNextSound() {
 
 void Show(const engine::Ref<engine::GameObject> &panel) {
   if (engine::GameObject *go = panel.get()) go->SetActive(true);
+}
+
+// The level this scene is at: the saved state's. levelNum lags behind it in "Gameplay" until the
+// level controller's first frame has ended, so after level 1's diary it still reads 1 on level 2.
+int LevelNumberOfTheSavedState() {
+  const auto state =
+      static_cast<GamePlayStates_CurrentStory>(GamePrefs::Get(PrefKeys::CurrentLevelState));
+  const StoryStateInfo *info = StoryStateInfoOf(state);
+  return info && info->levelNumber > 0 ? info->levelNumber : StoryProgress.levelNum;
 }
 
 } // namespace
@@ -67,7 +78,7 @@ void UiManager::StartAdTimersAfterSplash() {
   if (!SplashScript::isFromSplash) return;
   FirstAdLaunchTimer *timer = FirstAdLaunchTimer::instance.get();
   // Below the ads' level the flag stays set: a later scene of this run checks again.
-  if (timer && StoryProgress.levelNum >= AppConstants.levelNumToStartAds) {
+  if (timer && LevelNumberOfTheSavedState() >= AppConstants.levelNumToStartAds) {
     timer->StartTimer();
     MonetizationServices::Ads::ExtendInterstitialTime();
     SplashScript::isFromSplash = false;

@@ -18,6 +18,7 @@
 #include "game/shell/sound_manager.h"
 #include "game/shell/splash_script.h"
 #include "game/state/app_constants.h"
+#include "game/state/game_prefs.h"
 #include "game/state/level_statics.h"
 #include "game/state/story_progress.h"
 #include "monetization/facade/monetization_initialize_on_load.h"
@@ -91,11 +92,13 @@ TEST_F(MenuTest, TheFirstAdCountdownWaitsForAScreenAtTheAdsLevel) {
   game::FirstAdLaunchTimer &timer = *game::FirstAdLaunchTimer::instance.get();
   game::SplashScript::isFromSplash = true;
   game::StoryProgress.levelNum = 1;
+  game::GamePrefs::Set(game::PrefKeys::CurrentLevelState, 0);
   OpenMenu();
   EXPECT_FALSE(timer.isCooldownActive) << "level 1 is below levelNumToStartAds";
   EXPECT_TRUE(game::SplashScript::isFromSplash) << "the next screen must check again";
 
-  game::StoryProgress.levelNum = 2;
+  // Level 1's episode saved level 2; levelNum still reads 1 when the next screen starts.
+  game::GamePrefs::Set(game::PrefKeys::CurrentLevelState, 1);
   OpenMenu();
   EXPECT_TRUE(timer.isCooldownActive);
   EXPECT_FALSE(game::SplashScript::isFromSplash);
