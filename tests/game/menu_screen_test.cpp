@@ -28,7 +28,9 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -140,6 +142,41 @@ TEST_F(MenuTest, TheSwitchesReachTheSoundManagerAndEveryCrossShowsItsFlag) {
   EXPECT_EQ(Alpha(panel.soundCross), 1);
   EXPECT_EQ(Alpha(panel.musicCross), 0);
 }
+
+// ---- the dialogue base --------------------------------------------------------------------------
+
+struct CloseCase {
+  const char *name;
+  bool stopAdPanelClose;
+};
+void PrintTo(const CloseCase &c, std::ostream *os) { *os << c.name; }
+
+class PanelClose : public MenuTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(PanelClose, APanelBlocksTheBookWhileOpenAndGivesTheBannerBackWhenClosed) {
+  AppConstants.StopAdPanelClose = GetParam().stopAdPanelClose;
+  UiManager &menu = OpenMenu();
+  menu.OpenNoVideoPanel();
+  app.Frames(kSecond);
+  EXPECT_TRUE(AppConstants.IsDialogueOpened && !AppConstants.canFlipBook);
+  Click("CloseButton");
+  app.Frames(kSecond);
+  EXPECT_FALSE(menu.noVideoPanel->activeSelf());
+  EXPECT_TRUE(!AppConstants.IsDialogueOpened && AppConstants.canFlipBook);
+
+  std::vector<std::string> ads; // format:placement:result after the menu's own banner
+  for (const auto &r : testsupport::TraceRecords(testsupport::TracePath(dir.path()), "ad"))
+    ads.push_back(r.value("format", "") + ":" + r.value("placement", "") + ":" +
+                  r.value("result", ""));
+  std::vector<std::string> expected{"Banner::not_loaded", "Banner::hidden", "MRec::not_loaded",
+                                    "MRec::hidden", "Banner::not_loaded"};
+  if (!GetParam().stopAdPanelClose) expected.push_back("Interstitial:PanelClose:not_loaded");
+  EXPECT_EQ(ads, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(StopAdPanelClose, PanelClose,
+                         ::testing::Values(CloseCase{"Stopped", true}, CloseCase{"Shown", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // ---- the warning panel --------------------------------------------------------------------------
 
