@@ -202,7 +202,8 @@ constexpr ui::RectDef AtBottom(Vec2 position, Vec2 size) {
 
 GameObject *AddWayOn(DiaryController &diary, Transform *canvas) {
   GameObject *buttons = ui::CreateUiObject("DiaryButtons", canvas, kit::kStretch);
-  ui::Image *next = AddButton("NextButton", buttons->transform(), AtBottom({0, 200}, {420, 150}),
+  // Clear of the bottom banner advert (168 px).
+  ui::Image *next = AddButton("NextButton", buttons->transform(), AtBottom({0, 340}, {420, 150}),
                               Art("next_button", 420, 150), diary, &DiaryController::NextButton);
   kit::AddText("Label", next->transform(), {.anchoredPosition = {-30, 4}, .sizeDelta = {300, 100}},
                "Next", 60, kCream, true);

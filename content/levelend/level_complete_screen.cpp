@@ -149,8 +149,9 @@ void AddCanvas(LevelCompleteScript &screen, Transform *root) {
   kit::AddText("Title", ribbon->transform(), {.anchoredPosition = {0, 10}, .sizeDelta = {700, 120}},
                "Level Complete!", 64, kCream, true);
 
+  // The two buttons share one row above the bottom banner advert (168 px), the claim on the left.
   ui::RectDef claim = bottom;
-  claim.anchoredPosition = {0, 230};
+  claim.anchoredPosition = {-207, 260};
   claim.sizeDelta = {560, 160};
   ui::Button *claimButton = AddButton("ClaimButton", ui, claim, Art("button_claim", 560, 160),
                                       &LevelCompleteScript::ClaimRewardBtn, screen);
@@ -160,7 +161,7 @@ void AddCanvas(LevelCompleteScript &screen, Transform *root) {
   screen.coinsStartingPos_300 = claimButton->transform();
 
   ui::RectDef plain = bottom;
-  plain.anchoredPosition = {0, 90};
+  plain.anchoredPosition = {306, 260};
   plain.sizeDelta = {360, 100};
   ui::Button *noThanks = AddButton("NoThanksButton", ui, plain, Art("button_plain", 360, 100),
                                    &LevelCompleteScript::NoThanksButton, screen);

@@ -22,7 +22,7 @@ using engine::GameObject;
 using engine::Transform;
 using shell::Centered;
 
-constexpr float kDiaryY = 150, kDiaryScale = 0.85f; // between the title and Play
+constexpr float kDiaryY = 170, kDiaryScale = 0.8f; // between the title and Play
 constexpr const char *kDollHouseSoonText = "The doll house is being decorated. Come back soon!";
 
 ui::RectDef AtTopLeft(engine::Vec2 offset, engine::Vec2 size) {
@@ -45,13 +45,14 @@ void AddDiary(Transform *canvas, game::UiManager &manager) {
   diary->transform()->SetLocalScale({kDiaryScale, kDiaryScale, 1});
 }
 
+// Everything stays above the bottom banner advert (168 px).
 void AddButtons(Transform *canvas, const ScreenManager &screen) {
   game::UiManager *manager = screen.manager;
-  shell::AddPillButton(shell::kPlayButtonName, canvas, Centered({0, -400}, {620, 170}),
+  shell::AddPillButton(shell::kPlayButtonName, canvas, Centered({0, -330}, {620, 170}),
                        "button_pink", "Play", 72)
       ->onClick.AddListener(manager, &game::UiManager::PlayBtnMainMenu);
   ui::Button *battle =
-      shell::AddPillButton(shell::kBattleButtonName, canvas, Centered({0, -680}, {560, 150}),
+      shell::AddPillButton(shell::kBattleButtonName, canvas, Centered({0, -510}, {520, 140}),
                            "button_lilac", "Battle", 62);
   battle->onClick.AddListener(manager, &game::UiManager::BattleButton);
   battle->gameObject()->SetActive(false); // the screen manager shows it with ShowBattleMode
@@ -59,12 +60,12 @@ void AddButtons(Transform *canvas, const ScreenManager &screen) {
 
   AddRoundButton(kSettingsButtonName, canvas, {430, 850}, 150, "icon_settings")
       ->onClick.AddListener(manager, &game::UiManager::OpenSettingsPanel);
-  AddRoundButton(kShopButtonName, canvas, {-360, -830}, 160, "icon_shop")
+  AddRoundButton(kShopButtonName, canvas, {-360, -690}, 160, "icon_shop")
       ->onClick.AddListener(manager, &game::UiManager::ShopOpen);
-  AddRoundButton(kDollHouseButtonName, canvas, {0, -830}, 160, "icon_house")
+  AddRoundButton(kDollHouseButtonName, canvas, {0, -690}, 160, "icon_house")
       ->onClick.AddListener([] { engine::Toast::Show(kDollHouseSoonText); });
   GameObject *rate = screen.ratePanel;
-  AddRoundButton(kRateButtonName, canvas, {360, -830}, 160, "icon_rate")
+  AddRoundButton(kRateButtonName, canvas, {360, -690}, 160, "icon_rate")
       ->onClick.AddListener(rate, [rate] { rate->SetActive(true); });
 }
 

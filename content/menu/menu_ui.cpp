@@ -14,6 +14,9 @@ using shell::Centered;
 
 namespace {
 constexpr float kCardWidth = 900;
+// The bottom medium-rectangle advert a dialogue shows (300 x 250 dp, 750 px high) reaches up to
+// here, in canvas units from the screen's centre: a card sits above it.
+constexpr float kMrecTop = -210, kMrecGap = 20;
 constexpr float kHeaderCentre =
     0.08f; // the card art's pink band, as a share of its height from the top
 } // namespace
@@ -37,7 +40,8 @@ Panel AddPanel(const char *name, engine::Transform *canvas, const std::string &t
   root->AddComponent<ui::CanvasGroup>()->alpha = 0;
   kit::AddImage("Veil", root->transform(), kStretch, Art("dim", 8, 8), true);
   ui::Image *card =
-      kit::AddImage("Card", root->transform(), Centered({0, 0}, {kCardWidth, cardHeight}),
+      kit::AddImage("Card", root->transform(),
+                    Centered({0, kMrecTop + kMrecGap + cardHeight / 2}, {kCardWidth, cardHeight}),
                     Art("panel", static_cast<int>(kCardWidth), static_cast<int>(cardHeight)), true);
   const float headerY = cardHeight * (0.5f - kHeaderCentre);
   kit::AddText("Title", card->transform(), Centered({0, headerY}, {700, 110}), title, 58,

@@ -36,7 +36,7 @@ inline constexpr content::kit::ArtFolder Art{"menu"};
 using kit::kStretch;
 
 // A hidden panel over the whole screen: a veil that takes every press, a card of `cardHeight`
-// with `title` in its header, and a CloseButton in the header's corner. The root has a canvas
+// above the bottom advert with `title` in its header, and a CloseButton in the header's corner. The root has a canvas
 // group at alpha 0 for the dialogue fade; its components are added by the caller.
 struct Panel {
   engine::GameObject *root = nullptr;

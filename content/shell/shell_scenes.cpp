@@ -17,6 +17,7 @@
 #include "game/shell/boot_loaders.h"
 #include "game/shell/scene_names.h"
 #include "game/shell/splash_script.h"
+#include "monetization/ads/avoid_app_open.h"
 #include "monetization/facade/monetization_initialize_on_load.h"
 
 #include <string>
@@ -104,6 +105,8 @@ void BuildSplashScene() {
   ui::Text *percent = AddText(kProgressTextName, canvas, Centered({0, -750}, {400, 80}),
                               game::SplashScript::percentageStrings[0], 56, colors::kInk, true);
 
+  // A player already touching the splash is not interrupted by the first app-open advert.
+  GameObject::Create("AvoidAppOpen")->AddComponent<Monetization::Runtime::AvoidAppOpen>();
   auto *splash = GameObject::Create("Splash")->AddComponent<game::SplashScript>();
   splash->progressText = percent;
   splash->loadingBarFill = fillImage;

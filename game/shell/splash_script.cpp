@@ -87,6 +87,9 @@ void SplashScript::ShowProgress(const SplashProgress &progress) {
 
 void SplashScript::LoadMainMenu() {
   const std::string_view scene = FirstSceneAfterSplash(StoryProgress.levelNum);
+  // An app-open advert may greet a returning player over the splash, but one that loads later
+  // must not interrupt the game: the splash's loading is done.
+  Monetization::Runtime::AdsManager::EndAppOpenOnLoad();
   if (auto *loader = FadeSceneLoader::instance.get())
     loader->LoadScene(std::string(scene));
   else

@@ -65,18 +65,18 @@ void Ads::ShowRewarded(const std::function<void()> &onRewarded, std::string_view
 }
 
 void Ads::ShowBanner() {
-  RecordAd(AdFormat::Banner, "", "not_loaded");
+  AdsManager::ShowBanner();
   OnBannerVisible.Raise(BannerStatus::Show);
 }
 
 void Ads::HideBanner() {
-  RecordAd(AdFormat::Banner, "", "hidden");
+  AdsManager::HideBanner();
   OnBannerVisible.Raise(BannerStatus::Hide);
 }
 
-void Ads::ShowMrec() { RecordAd(AdFormat::MRec, "", "not_loaded"); }
+void Ads::ShowMrec() { AdsManager::ShowMRec(); }
 
-void Ads::HideMrec() { RecordAd(AdFormat::MRec, "", "hidden"); }
+void Ads::HideMrec() { AdsManager::HideMRec(); }
 
 void MonetizationServices::Analytics::SendEvent(std::string_view eventName,
                                                 std::span<const std::string> parameters) {

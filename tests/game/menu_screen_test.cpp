@@ -164,13 +164,14 @@ TEST_P(PanelClose, APanelBlocksTheBookWhileOpenAndGivesTheBannerBackWhenClosed) 
   EXPECT_FALSE(menu.noVideoPanel->activeSelf());
   EXPECT_TRUE(!AppConstants.IsDialogueOpened && AppConstants.canFlipBook);
 
-  std::vector<std::string> ads; // format:placement:result after the menu's own banner
+  // Each request as format, "-" for a hide or "+" for anything else, and placement, from the
+  // menu's own banner on.
+  std::vector<std::string> ads;
   for (const auto &r : testsupport::TraceRecords(testsupport::TracePath(dir.path()), "ad"))
-    ads.push_back(r.value("format", "") + ":" + r.value("placement", "") + ":" +
-                  r.value("result", ""));
-  std::vector<std::string> expected{"Banner::not_loaded", "Banner::hidden", "MRec::not_loaded",
-                                    "MRec::hidden", "Banner::not_loaded"};
-  if (!GetParam().stopAdPanelClose) expected.push_back("Interstitial:PanelClose:not_loaded");
+    ads.push_back(r.value("format", "") + (r.value("result", "") == "hidden" ? "-" : "+") +
+                  r.value("placement", ""));
+  std::vector<std::string> expected{"Banner+", "Banner-", "MRec+", "MRec-", "Banner+"};
+  if (!GetParam().stopAdPanelClose) expected.push_back("Interstitial+PanelClose");
   EXPECT_EQ(ads, expected);
 }
 

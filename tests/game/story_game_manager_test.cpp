@@ -13,6 +13,7 @@
 #include "game/state/level_statics.h"
 #include "game/story/game_manager.h"
 #include "gameplay_scene_fixture.h"
+#include "monetization/ads/ads_manager.h"
 #include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
@@ -48,11 +49,10 @@ protected:
   std::vector<nlohmann::json> Records(std::string_view type) {
     return testsupport::TraceRecords(testsupport::TracePath(dir.path()), type);
   }
-  // The interstitial requests (the scene's screen manager also shows the banner).
+  // The interstitial requests, leaving out the level start's medium-rectangle hide.
   std::vector<nlohmann::json> Interstitials() {
-    std::vector<nlohmann::json> ads = Records("ad");
-    std::erase_if(
-        ads, [](const nlohmann::json &ad) { return ad.value("format", "") != "Interstitial"; });
+    auto ads = Records("ad");
+    std::erase_if(ads, [](const auto &ad) { return ad["format"] != "Interstitial"; });
     return ads;
   }
   std::vector<std::string> Names(std::string_view type) {
@@ -90,7 +90,9 @@ class LevelOpening : public LevelTest, public ::testing::WithParamInterface<Open
 
 TEST_P(LevelOpening, EachKindOfStateOpensItsOwnWay) {
   const OpeningCase c = GetParam();
+  Monetization::Runtime::AdsManager::MRecStatus = true; // a panel of the last screen wanted it
   GameManager &gm = Open(c.state, c.gameCompleted);
+  EXPECT_FALSE(Monetization::Runtime::AdsManager::MRecStatus) << "every level start hides it";
   Wait(0.5f);
   EXPECT_EQ(GameManager::levelNum, c.levelNum);
   EXPECT_EQ(gm.femaleCharacter.modelParent->activeSelf(), c.selection && !c.boy);
