@@ -183,13 +183,13 @@ void AddBuckle(Pages &pages, DiaryController &diary, Transform *book) {
 
 // --- The buttons
 
-template <class Handler>
+template <class Target>
 ui::Image *AddButton(const char *name, Transform *parent, const ui::RectDef &rect,
-                     engine::SpritePtr art, DiaryController &diary, Handler press) {
+                     engine::SpritePtr art, Target &target, void (Target::*press)()) {
   ui::Image *image = kit::AddImage(name, parent, rect, std::move(art), true);
   auto *button = image->gameObject()->AddComponent<ui::Button>();
   button->targetGraphic = image;
-  button->onClick.AddListener(&diary, press);
+  button->onClick.AddListener(&target, press);
   return image;
 }
 
@@ -200,19 +200,24 @@ constexpr ui::RectDef AtBottom(Vec2 position, Vec2 size) {
           .sizeDelta = size};
 }
 
-GameObject *AddWayOn(DiaryController &diary, Transform *canvas) {
+// The way on, and the arrows that page through the stories once this one is written.
+GameObject *AddWayOn(DiaryController &diary, Pages &pages, Transform *canvas) {
   GameObject *buttons = ui::CreateUiObject("DiaryButtons", canvas, kit::kStretch);
   // Clear of the bottom banner advert (168 px).
   ui::Image *next = AddButton("NextButton", buttons->transform(), AtBottom({0, 340}, {420, 150}),
                               Art("next_button", 420, 150), diary, &DiaryController::NextButton);
   kit::AddText("Label", next->transform(), {.anchoredPosition = {-30, 4}, .sizeDelta = {300, 100}},
                "Next", 60, kCream, true);
+  AddButton("DiaryBackArrow", buttons->transform(), AtBottom({-440, 560}, {110, 110}),
+            Art("arrow_back", 120, 120), pages, &Pages::RotateBack);
+  AddButton("DiaryForwardArrow", buttons->transform(), AtBottom({440, 560}, {110, 110}),
+            Art("arrow_forward", 120, 120), pages, &Pages::RotateForward);
   return buttons;
 }
 
 GameObject *AddDollHouseButton(DiaryController &diary, Transform *canvas) {
   ui::Image *button =
-      AddButton("DollHouseButton", canvas, AtBottom({-380, 200}, {180, 180}),
+      AddButton("DollHouseButton", canvas, AtBottom({-380, 340}, {180, 180}),
                 Art("dollhouse_button", 200, 200), diary, &DiaryController::MetaBtn);
   kit::AddImage("NoticeBadge", button->transform(),
                 {.anchoredPosition = {64, 64}, .sizeDelta = {60, 60}}, Art("notice_badge", 64, 64));
@@ -227,7 +232,7 @@ void AddGameplayDiary(int canvasOrder) {
   const Book book = AddBook(canvas->transform(), *diary, true, {0, 120});
   AddTitleCover(*book.pages, book.root->transform());
   AddBuckle(*book.pages, *diary, book.root->transform());
-  diary->BottomUiBtns = AddWayOn(*diary, canvas->transform());
+  diary->BottomUiBtns = AddWayOn(*diary, *book.pages, canvas->transform());
   diary->DollHouseMataBtn = AddDollHouseButton(*diary, canvas->transform());
 }
 

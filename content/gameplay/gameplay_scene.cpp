@@ -12,6 +12,7 @@
 #include "content/episodes/episode_capture.h"
 #include "content/gameplay/gameplay_addresses.h"
 #include "content/levelend/level_complete_screen.h"
+#include "content/levelend/task_rows.h"
 #include "content/makeup/makeup_screen.h"
 #include "content/menu/screen_panels.h"
 #include "content/menu/special_dress_button.h"
@@ -233,15 +234,16 @@ ui::Button *AddTickButton(GameManager &gm, Transform *screen, const char *name,
   return tickButton;
 }
 
+// The panel holds the strip (its first child), which holds the bullets.
 GameObject *AddTaskBullets(Transform *screen, const char *name) {
-  ui::Image *panel =
-      AddImage(name, screen, AtBottom({0, 130}, {420, 120}), Art("tasks_panel", 420, 120));
+  GameObject *panel = AddGroup(name, screen, AtBottom({0, 130}, {420, 120}));
+  ui::Image *strip = AddImage("Strip", panel->transform(), kStretch, Art("tasks_panel", 420, 120));
   for (int i = 0; i < 3; ++i)
-    AddImage(("Bullet" + std::to_string(i + 1)).c_str(), panel->transform(),
+    AddImage(("Bullet" + std::to_string(i + 1)).c_str(), strip->transform(),
              {.anchoredPosition = {-120.0f + 120.0f * i, 4}, .sizeDelta = {80, 80}},
              Art("bullet", 80, 80));
-  panel->gameObject()->SetActive(false);
-  return panel->gameObject();
+  panel->SetActive(false);
+  return panel;
 }
 
 void AddStepScreens(GameManager &gm, Transform *canvas) {
@@ -259,6 +261,8 @@ void AddStepScreens(GameManager &gm, Transform *canvas) {
   gm.makeUpUi_TasksBullets = AddTaskBullets(makeUp->transform(), "MakeUpTasks");
   makeUp->SetActive(false);
   gm.makeUpUi = makeUp;
+  if (engine::GameObject *top = gm.TopUi.get())
+    levelend::AddTaskRows(top->transform(), makeUp->transform());
 
   GameObject *idle = AddGroup("IdleTimer", canvas);
   idle->SetActive(false);

@@ -104,7 +104,10 @@ void DiaryController::UnlockStoryOnNextPage(int storyNum) {
   Invoke("UnlockStoryOnNextPage", 1, [this, storyNum] {
     StoryContainer *next = CardOfStory(storyNum + 1);
     if (!next) next = CardOfStory(storyNum);
-    if (next) next->SetAsNew();
+    if (next) {
+      unlockedStory = next->storyNum;
+      next->SetAsNew();
+    }
     MonetizationServices::Analytics::SendEvent(
         names::GameData,
         {"Levels", names::LevelParam(GameManager::levelNum), "MemoryBook", "Complete"});

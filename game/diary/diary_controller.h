@@ -42,6 +42,9 @@ public:
   // ---- run-time -------------------------------------------------------------------------------
   std::vector<engine::Ref<StoryContainer>> currentUnlockedStoryContainer; // slot n − 1: story n
   engine::Ref<StoryContainer> currentStoryLevel;
+  // This visit's story once written, and the one unlocked after it (0 until then): a card copied
+  // again when its leaf comes back into view shows the look it had.
+  int completedStory = 0, unlockedStory = 0;
 
   // ---- operations -----------------------------------------------------------------------------
   void ShowDiaryController();

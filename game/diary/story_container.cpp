@@ -32,8 +32,15 @@ void StoryContainer::OnEnable() {
   if (dayText) dayText->text = "DAY " + std::to_string(storyNum);
   const int levelNum = GameManager::levelNum;
   engine::Log::Message("Started Story " + std::to_string(levelNum));
-  if (DiaryController *diary = DiaryController::Controller()) diary->Register(*this);
-  if (storyNum > levelNum || GamePrefs::Get(PrefKeys::GameCompleted) == 1) {
+  DiaryController *diary = DiaryController::Controller();
+  if (diary) diary->Register(*this);
+  if (diary && storyNum == diary->unlockedStory) {
+    SetAsNew();
+    isNewLevel = true;
+  } else if (diary && storyNum == diary->completedStory) {
+    isStoryCompletlyMarked = isStoryUnlocked = true;
+    MarkCurrentStoryAsCompleted();
+  } else if (storyNum > levelNum || GamePrefs::Get(PrefKeys::GameCompleted) == 1) {
     SetAsLocked();
   } else if (storyNum != levelNum) {
     MarkCurrentStoryAsCompleted();
@@ -143,6 +150,7 @@ void StoryContainer::CompleteStory(bool showCompletedLook) {
   if (showCompletedLook) MarkCurrentStoryAsCompleted();
   if (Pages *pages = Pages::instance.get()) pages->RotateForward();
   DiaryController *diary = DiaryController::Controller();
+  if (diary) diary->completedStory = storyNum;
   if (!isStoryUnlocked) {
     DiaryLink::isStoryClicked = true;
     isStoryUnlocked = true;

@@ -3,11 +3,12 @@
 // once the game has been completed, and a story completed once.
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/io/base64.h"
 #include "engine/render/image.h"
 #include "engine/ui/pointer_events.h"
+#include "game/book/page_number.h"
 #include "game/diary/diary_controller.h"
 #include "game/diary/pages.h"
+#include "game/diary/snapshot_store.h"
 #include "game/diary/story_container.h"
 #include "game/state/game_prefs.h"
 #include "game/state/level_statics.h"
@@ -82,8 +83,13 @@ protected:
 };
 
 TEST_F(DiaryTest, ARestartAfterTheDiaryShowsTheStoredSnapshotOnTheFinishedStory) {
+  OpenDiary(0); // level 1: story 1 is written with the snapshot its episode left
   engine::Image picture(8, 4, engine::Color::FromBytes(10, 200, 90));
-  GamePrefs::Set(PrefKeys::SavedSprite(1), engine::Base64Encode(*engine::EncodePng(picture)));
+  game::MemoryDiary::OfferEncodedSnapshot(1, *engine::EncodePng(picture));
+  GamePrefs::Set(PrefKeys::CurrentLevelState, 1); // as the episode's end stored it
+  Card(1).IsPlayedThisLevel();
+  app.Frames(2);
+  app.Restart();
   OpenDiary(1); // level 2: open on story 2, then one leaf back to story 1
   ASSERT_EQ(GameManager::levelNum, 2);
   Pages::instance->RotateBack();
@@ -121,7 +127,41 @@ TEST_F(DiaryTest, AStoryCompletesOnceAndThenShowsTheWayOn) {
   app.Frame();
   EXPECT_EQ(DesignCount("Lv1:DiaryText_Complete"), 1);
   EXPECT_TRUE(diary.BottomUiBtns->activeSelf());
+  EXPECT_FALSE(diary.DollHouseMataBtn->activeSelf()) << "not on level 1";
   EXPECT_TRUE(current.levelCompletedTag->activeSelf());
+}
+
+// The leaves of the spread, left and right, by their page numbers.
+std::pair<int, int> SpreadPages() {
+  const engine::Transform *container = Pages::instance->pageContainer.get();
+  const auto number = [container](int side) {
+    return container->GetChild(side)->gameObject()->GetComponent<game::Book::PageNumber>()->number;
+  };
+  EXPECT_EQ(container->childCount(), 2);
+  return {number(0), number(1)};
+}
+
+// Completing the last story turns onto the first, which becomes the new story; a turn back from
+// the first page brings the last one again, as written.
+TEST_F(DiaryTest, TheRingOfLeavesWrapsBothWays) {
+  OpenDiary(16); // level 13, the last story
+  const std::pair<int, int> kOpenOnTheLast{13, 1}, kOnTheFirst{1, 2};
+  EXPECT_EQ(SpreadPages(), kOpenOnTheLast);
+  Card(13).HandleStoryCompletion();
+  WhileTurning();
+  app.Frames(70); // the next story is unlocked a second after the completion
+  EXPECT_EQ(SpreadPages(), kOnTheFirst);
+  StoryContainer &first = Card(1);
+  EXPECT_EQ(DiaryController::Controller()->currentStoryLevel.get(), &first);
+  EXPECT_TRUE(first.IsNewLevelToPlayTr->activeSelf());
+  EXPECT_TRUE(first.silhoutteObj->activeSelf());
+  Pages::instance->RotateBack();
+  WhileTurning();
+  EXPECT_EQ(SpreadPages(), kOpenOnTheLast);
+  // The leaf of the written story came back as a new copy: it still shows that story written.
+  EXPECT_TRUE(Card(13).levelCompletedTag->activeSelf());
+  EXPECT_FALSE(Card(13).IsNewLevelToPlayTr->activeSelf());
+  EXPECT_TRUE(Card(1).IsNewLevelToPlayTr->activeSelf());
 }
 
 TEST_F(DiaryTest, ATapOnTheTypingStoryCompletesItAndATapElsewhereBlocksNothing) {
@@ -145,7 +185,11 @@ TEST_F(DiaryTest, ATapOnTheTypingStoryCompletesItAndATapElsewhereBlocksNothing) 
   EXPECT_EQ(DesignCount("Lv2:DiaryText_Complete"), 1);
   app.Frames(600); // the typing routine was stopped: no second completion later
   EXPECT_EQ(DesignCount("Lv2:DiaryText_Complete"), 1);
-  EXPECT_TRUE(DiaryController::Controller()->BottomUiBtns->activeSelf());
+  DiaryController &diary = *DiaryController::Controller();
+  EXPECT_TRUE(diary.BottomUiBtns->activeSelf());
+  ASSERT_TRUE(diary.DollHouseMataBtn->activeSelf()) << "from level 2 on";
+  EXPECT_TRUE(diary.DollHouseMataBtn->transform()->GetChild(0)->gameObject()->activeSelf())
+      << "level 2 shows the notice";
 }
 
 } // namespace
