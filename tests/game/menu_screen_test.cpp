@@ -38,7 +38,7 @@ using game::AppConstants;
 using game::UiManager;
 using Monetization::Runtime::MonetizationInitializeOnLoad;
 
-constexpr int kSecond = 60; // frames
+constexpr int kFramesASecond = 60; // frames
 
 class MenuTest : public ::testing::Test {
 protected:
@@ -112,10 +112,10 @@ TEST_F(MenuTest, TheSwitchesReachTheSoundManagerAndEveryCrossShowsItsFlag) {
   OpenMenu();
   game::SoundManager &sound = *game::SoundManager::instance.get();
   Click("SettingsButton");
-  app.Frames(kSecond);
+  app.Frames(kFramesASecond);
   Click("MusicToggle");
   Click("SoundToggle");
-  app.Frames(2 * kSecond);
+  app.Frames(2 * kFramesASecond);
   EXPECT_FALSE(AppConstants.isMusic || AppConstants.isSound);
   EXPECT_FALSE(sound.musicSource->enabled()) << "the music fades out and stops";
   EXPECT_FALSE(sound.SFX_UI_Source->enabled()) << "the effects fade out and stop";
@@ -126,18 +126,18 @@ TEST_F(MenuTest, TheSwitchesReachTheSoundManagerAndEveryCrossShowsItsFlag) {
   EXPECT_EQ(Alpha(panel.hapticCross), 0);
 
   Click("MusicToggle");
-  app.Frames(2 * kSecond);
+  app.Frames(2 * kFramesASecond);
   EXPECT_TRUE(AppConstants.isMusic);
   EXPECT_TRUE(sound.musicSource->enabled());
   EXPECT_EQ(Alpha(panel.musicCross), 0);
 
   // Haptics switched off on another scene's panel: this scene's cross was drawn "on".
   Click("CloseButton");
-  app.Frames(kSecond);
+  app.Frames(kFramesASecond);
   ASSERT_FALSE(panel.gameObject()->activeSelf());
   AppConstants.isHaptic = false;
   Click("SettingsButton");
-  app.Frames(kSecond);
+  app.Frames(kFramesASecond);
   EXPECT_EQ(Alpha(panel.hapticCross), 1);
   EXPECT_EQ(Alpha(panel.soundCross), 1);
   EXPECT_EQ(Alpha(panel.musicCross), 0);
@@ -157,10 +157,10 @@ TEST_P(PanelClose, APanelBlocksTheBookWhileOpenAndGivesTheBannerBackWhenClosed) 
   AppConstants.StopAdPanelClose = GetParam().stopAdPanelClose;
   UiManager &menu = OpenMenu();
   menu.OpenNoVideoPanel();
-  app.Frames(kSecond);
+  app.Frames(kFramesASecond);
   EXPECT_TRUE(AppConstants.IsDialogueOpened && !AppConstants.canFlipBook);
   Click("CloseButton");
-  app.Frames(kSecond);
+  app.Frames(kFramesASecond);
   EXPECT_FALSE(menu.noVideoPanel->activeSelf());
   EXPECT_TRUE(!AppConstants.IsDialogueOpened && AppConstants.canFlipBook);
 
@@ -197,13 +197,13 @@ TEST_P(WarningReturn, BackWithTheNetworkStartsTheRuntimeOnlyIfItNeverStarted) {
   engine::AppLifecycle::GoToBackground(true);
   engine::AppLifecycle::GoToBackground(false);
   ASSERT_TRUE(menu.noInternetPanel->activeSelf()) << "back without the network: the warning";
-  app.Frames(kSecond);
+  app.Frames(kFramesASecond);
   EXPECT_TRUE(AppConstants.isRotatingBookPage && !AppConstants.canFlipBook);
 
   engine::AppLifecycle::SetNetworkReachable(true);
   engine::AppLifecycle::GoToBackground(true);
   engine::AppLifecycle::GoToBackground(false);
-  app.Frames(kSecond);
+  app.Frames(kFramesASecond);
   EXPECT_EQ(LogsWith("Initializing NorvaleMonetization"), 1u);
   EXPECT_FALSE(menu.noInternetPanel->activeSelf());
   EXPECT_FALSE(AppConstants.isRotatingBookPage);
