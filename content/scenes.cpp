@@ -8,6 +8,7 @@
 #include "content/gameplay/gameplay_addresses.h"
 #include "content/gameplay/gameplay_scene.h"
 #include "content/makeup/makeup_book.h"
+#include "content/menu/main_menu_scene.h"
 #include "content/shell/shell_scenes.h"
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
@@ -21,7 +22,7 @@ void RegisterScenes(engine::World &world) {
   // Build order: the boot and splash scenes are found by index, the rest by name.
   world.RegisterScene(std::string(kBootScene), shell::BuildBootScene);
   world.RegisterScene(std::string(kSplashScene), shell::BuildSplashScene);
-  world.RegisterScene(std::string(game::SceneNames::MainMenu), shell::BuildMainMenuScene);
+  world.RegisterScene(std::string(game::SceneNames::MainMenu), menu::BuildMainMenuScene);
   world.RegisterScene(std::string(game::SceneNames::Gameplay), gameplay::BuildScene);
   world.RegisterScene(std::string(game::SceneNames::BattleMode), shell::BuildBattleModeScene);
   // Outside the boot path; reached by name from tools and tests.

@@ -14,6 +14,8 @@
 #include "content/levelend/level_complete_screen.h"
 #include "content/levelend/task_rows.h"
 #include "content/makeup/makeup_screen.h"
+#include "content/menu/screen_panels.h"
+#include "content/menu/special_dress_button.h"
 #include "content/selection/selection_screen.h"
 #include "content/shell/shell_ui.h"
 #include "engine/anim/animation_clip.h"
@@ -29,6 +31,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/economy/ad_timer_indication_script.h"
+#include "game/shell/scene_names.h"
 #include "game/state/game_prefs.h"
 #include "game/story/game_manager.h"
 
@@ -167,9 +170,7 @@ void AddTopBar(GameManager &gm, Transform *canvas) {
       {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 200}});
   AddImage("Bar", top->transform(), kStretch, Art("top_bar", 1080, 200));
   economy::AddCoinCounter(top->transform(), AtTop({-330, -82}, {320, 100}));
-  ui::Image *vip = AddImage("SpecialDressButton", top->transform(), AtTop({400, -86}, {130, 130}),
-                            Art("vip_dress", 130, 130), true);
-  gm.rewardBtnDressImg = vip;
+  menu::AddSpecialDressButton(gm, top->transform(), AtTop({400, -86}, {130, 130}));
   top->SetActive(false);
   gm.TopUi = top;
 }
@@ -358,6 +359,7 @@ void BuildScene() {
   book::CreateDragHand();
   book::CreateMakeUpModeHand();
   book::CreateBigHand();
+  menu::AddScreenManager(game::SceneNames::Gameplay);
   shell::AddFadeCover();
 }
 

@@ -1,4 +1,4 @@
-// Index: boot · splash · main menu and battle placeholders
+// Index: boot · splash · battle placeholder
 #include "content/shell/shell_scenes.h"
 
 #include "content/books/book_table.h"
@@ -19,7 +19,6 @@
 #include "game/shell/splash_script.h"
 #include "monetization/ads/avoid_app_open.h"
 #include "monetization/facade/monetization_initialize_on_load.h"
-#include "monetization/facade/monetization_services.h"
 
 #include <string>
 
@@ -114,22 +113,7 @@ void BuildSplashScene() {
   AddFadeCover();
 }
 
-// --- Placeholders until the menu and battle screens exist
-
-void BuildMainMenuScene() {
-  Transform *canvas = AddScreen("MainMenuCanvas")->transform();
-  // The menu's start shows the banner; it stays on through the levels that follow.
-  Monetization::Runtime::MonetizationServices::Ads::ShowBanner();
-  AddTitle(canvas, "Main Menu", "Sticker Book");
-  AddNote(canvas, "The full main menu arrives in a later update.\nFor now, pick where to go.");
-  AddSceneLink(AddPillButton(kPlayButtonName, canvas, Centered({0, -360}, {600, 170}),
-                             "button_pink", "Play", 68),
-               game::SceneNames::Gameplay);
-  AddSceneLink(AddPillButton(kBattleButtonName, canvas, Centered({0, -570}, {600, 170}),
-                             "button_lilac", "Battle", 68),
-               game::SceneNames::BattleMode);
-  AddFadeCover();
-}
+// --- The battle placeholder, until battles exist
 
 void BuildBattleModeScene() {
   Transform *canvas = AddScreen("BattleModeCanvas")->transform();
