@@ -269,21 +269,27 @@ voices() {
 
 # The episodes' voiced lines, from content/episodes/episodes.json (the bubbles-only episodes) and
 # content/episodes/lines/*.json (one per scripted episode, its groups' lines numbered on from 1):
-# the doll and her friend speak with different voices. Needs jq.
+# the doll and her friend speak with different voices, and a line marked "voice": "boy" in a
+# boy's. Needs jq.
 episodes() {
   local dir=$root/content/sounds/episodes
   mkdir -p "$dir"
   local voice n speaker text
   while IFS=$'\t' read -r voice n speaker text; do
-    if [[ $speaker == doll ]]; then say "$voice.$n" "$text" 60 150 en-us+f3; else say "$voice.$n" "$text" 45 150 en-us+f2; fi
+    case $speaker in
+      doll) say "$voice.$n" "$text" 60 150 en-us+f3 ;;
+      boy) say "$voice.$n" "$text" 40 150 en-us+m3 ;;
+      *) say "$voice.$n" "$text" 45 150 en-us+f2 ;;
+    esac
     sox "$tmp/$voice.$n.wav" "$tmp/$voice.$n.final.wav" reverb 10 norm -3
     sox "$tmp/$voice.$n.final.wav" -C 3 "$dir/${voice}_$n.ogg"
     printf '%-28s %5.2f s\n' "${voice}_$n" "$(length "$dir/${voice}_$n.ogg")"
   done < <(
     jq -r '.episodes[] | .voice as $v | .lines | to_entries[] | [$v, (.key + 1), .value.speaker, .value.text] | @tsv' "$root/content/episodes/episodes.json"
     for lines in "$root"/content/episodes/lines/*.json; do
-      jq -r '.voice as $v | [.groups[].lines[]] | to_entries[] | [$v, (.key + 1), .value.speaker, .value.text] | @tsv' "$lines"
-    done)
+      jq -r '.voice as $v | [.groups[].lines[]] | to_entries[] | [$v, (.key + 1), (.value.voice // .value.speaker), .value.text] | @tsv' "$lines"
+    done
+  )
 }
 
 # The diary's story lines, from content/diary/stories.json, in the doll's voice.

@@ -36,6 +36,7 @@ EnvironmentBaseClass *EnvironmentBaseClass::Instance() {
 void EnvironmentBaseClass::Awake() { EpisodeCardLink::Instance = this; }
 
 void EnvironmentBaseClass::MoveCardIn() {
+  if (GameManager *gm = GameManager::instance.get()) gm->HideLevelNameTag();
   engine::Transform *card = environmentCardTr.get();
   if (!card) {
     EnvironmentTasksStarted();

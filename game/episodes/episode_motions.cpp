@@ -131,6 +131,8 @@ engine::GameObject *LoadSavedGirl(Transform *slot) {
   }
   engine::GameObject *girl = engine::Instantiate(*original, slot);
   girl->transform()->SetLocalPosition({0, 0, 0});
+  // The template keeps the book's size; on a card the slot gives her the level doll's size.
+  girl->transform()->SetLocalScale({1, 1, 1});
   if (ModelScript *look = girl->GetComponentInChildren<ModelScript>(true)) {
     look->LoadSavedCharacterIfAvailable();
     look->SetEnabled(false);

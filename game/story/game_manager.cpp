@@ -16,11 +16,13 @@
 #include "game/state/level_statics.h"
 #include "game/state/persistable_data.h"
 #include "game/story/story_length.h"
+#include "monetization/ads/ads_manager.h"
 #include "monetization/analytics/game_analytics.h"
 #include "monetization/facade/monetization_services.h"
 
 namespace game {
 
+using Monetization::Runtime::AdsManager;
 using Monetization::Runtime::GameAnalytics;
 using Monetization::Runtime::MonetizationServices;
 using Monetization::Runtime::ProgressionStatus;
@@ -148,6 +150,8 @@ engine::Routine GameManager::StartRoutine() {
   } else {
     HideTickButtons();
   }
+  // A medium rectangle left by a panel of the last screen does not stay over the level.
+  AdsManager::HideMRec();
 }
 
 void GameManager::OpenDollSelection() {
