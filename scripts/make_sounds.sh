@@ -171,9 +171,8 @@ effects() {
   seq_ Puppu PuA.wav PuGap.wav PuB.wav; save PuppuSound Puppu
   syn SlurpA 1.0 sine 180-420 -- tremolo 11 90; syn SlurpB 1.0 brownnoise -- bandpass 700 3q tremolo 7 80 vol 0.6
   mixed Slurp SlurpA.wav SlurpB.wav; save CoconutDrinkSound Slurp fade h 0.1 1.0 0.3
-  # Four long strides over the ice: the skating episode glides through its marks for this long.
-  syn Roll 4.0 brownnoise -- lowpass 600 tremolo 1 45; syn RollClack 4.0 pinknoise -- bandpass 2500 2q tremolo 1 90 vol 0.3
-  mixed Skate Roll.wav RollClack.wav; save SkateBoardSound Skate fade h 0.2 4.0 0.6
+  syn Roll 1.2 brownnoise -- lowpass 600 tremolo 9 35; syn RollClack 1.2 square 60 -- lowpass 300 tremolo 3 90 vol 0.3
+  mixed Skate Roll.wav RollClack.wav; save SkateBoardSound Skate fade h 0.2 1.2 0.4
   coin CoinU; save CoinUnlocked CoinU
   arp Reward 0.11 C5 E5 G5 C6 E6; save RewardUnlocked Reward reverb 40 trim 0 0.95
   arp VipA 0.08 A5 C#6 E6 A6 C#7 E7; syn VipS 1.0 whitenoise -- sinc 8000-12000 tremolo 20 80 vol 0.15 fade h 0.2 1.0 0.6
