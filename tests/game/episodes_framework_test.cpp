@@ -12,6 +12,7 @@
 #include "game/state/level_statics.h"
 #include "game/story/game_manager.h"
 #include "gameplay_scene_fixture.h"
+#include "support/test_app.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -25,7 +26,7 @@ using game::GameManager;
 using game::GamePrefs;
 namespace PrefKeys = game::PrefKeys;
 
-constexpr float kStep = 1.0f / 60;
+using testsupport::kStep;
 
 class EpisodeTest : public ::testing::Test {
 protected:
@@ -179,7 +180,8 @@ TEST_F(EpisodeTest, ALineWithoutAVoiceClipTypesSilentlyAtItsOwnPace) {
 // wired, and each of its lines has its voice clip (a missing one would type silently).
 TEST_F(EpisodeTest, EveryTableEpisodeBuildsWithItsCardAndVoicedLines) {
   Spawn(0);
-  for (const char *address : {"Episodes/College", "Episodes/Purposal", "Episodes/TheLibraryEncounter"}) {
+  for (const char *address :
+       {"Episodes/College", "Episodes/Purposal", "Episodes/TheLibraryEncounter"}) {
     SCOPED_TRACE(address);
     engine::Assets::Current().InstantiateAsync(address);
     app.Frames(2);
