@@ -1,0 +1,38 @@
+#include "game/episodes/environment_halloween.h"
+
+#include "engine/input/input.h"
+#include "game/episodes/episode_objects.h"
+
+namespace game {
+
+void Environment_Halloween::OpenDoor() {
+  PlayEpisodeSound(episodeSource, doorOpen);
+  if (engine::Animator *door = doorAnimator.get()) door->SetEnabled(true);
+}
+
+void Environment_Halloween::ShowNextPopUp() { SetShown(trickOrTreatText, true); }
+
+void Environment_Halloween::ShowHandIndicator() {
+  if (isTrickRevealed) return;
+  SetShown(handIndicator, true);
+  isDoorPressAllowed = true;
+}
+
+void Environment_Halloween::Update() {
+  if (isDoorPressAllowed && engine::Input::GetPointerDown()) RevealTrick();
+}
+
+void Environment_Halloween::RevealTrick() {
+  isDoorPressAllowed = false;
+  isTrickRevealed = true;
+  SetShown(trickOrTreatText, false);
+  SetShown(handIndicator, false);
+  if (engine::Animator *door = doorAnimator.get()) door->SetTrigger(kRevealTrigger);
+  PlayEpisodeSound(episodeSource, doorOpen);
+  Invoke("SkeletonLaugh", kLaughDelay, [this] { PlayEpisodeSound(episodeSource, skeletonLaugh); });
+  Invoke("LevelComplete", kLaughDelay + kLastPopUpDelay, [this] { LevelComplete(); });
+}
+
+void Environment_Halloween::LevelComplete() { SetShown(lastPopUp, true); }
+
+} // namespace game

@@ -1,0 +1,69 @@
+#include "game/episodes/environment_nail_salon.h"
+
+#include "engine/input/input.h"
+#include "game/episodes/episode_objects.h"
+#include "game/state/game_prefs.h"
+#include "game/state/level_statics.h"
+#include "game/story/game_manager.h"
+
+namespace game {
+
+namespace {
+using Salon = Environment_NailSalon;
+const LevelStatic<bool> kNailFilerStarted{Salon::NailFilerStarted, false};
+const ProcessReset kNailSalonProcessReset{[] {
+  for (engine::Event<> *event :
+       {&Salon::OnFilingComplete, &Salon::OnNailArtStart, &Salon::OnSoapAppliedComplete,
+        &Salon::OnFilerApplied, &Salon::OnNailApplied})
+    event->Clear();
+}};
+} // namespace
+
+void Environment_NailSalon::Awake() {
+  EnvironmentBaseClass::Awake();
+  EnvironmentTasksStarted();
+  const int girl = GamePrefs::Get(PrefKeys::GirlID);
+  if (engine::SpriteRenderer *doll = modelSprite.get();
+      doll && girl >= 0 && girl < static_cast<int>(modelsSprite.size()))
+    doll->sprite = modelsSprite[static_cast<size_t>(girl)];
+  if (engine::ui::Button *tick = nailArtTickBtn.get()) tick->interactable = false;
+}
+
+void Environment_NailSalon::OnEnable() {
+  OnNailArtComplete.Add(this, &Environment_NailSalon::EnableTickButton);
+}
+
+void Environment_NailSalon::OnDisable() {
+  OnNailArtComplete.Remove(this, &Environment_NailSalon::EnableTickButton);
+}
+
+void Environment_NailSalon::EnableTickButton() {
+  if (engine::ui::Button *tick = nailArtTickBtn.get()) tick->interactable = true;
+}
+
+void Environment_NailSalon::ShowHandIndicator() {
+  if (isNailArtOpened) return;
+  SetShown(handIndicator, true);
+  isPressAllowed = true;
+}
+
+void Environment_NailSalon::Update() {
+  if (isPressAllowed && engine::Input::GetPointerDown()) OpenNailArt();
+}
+
+void Environment_NailSalon::OpenNailArt() {
+  isPressAllowed = false;
+  isNailArtOpened = true;
+  SetShown(handIndicator, false);
+  if (engine::Transform *card = environmentCardTr.get()) card->gameObject()->SetActive(false);
+  SetShown(Environment_NailArt_1, true);
+}
+
+void Environment_NailSalon::NailArtComplete() {
+  SetShown(Environment_NailArt_2, true);
+  SetShown(Environment_NailArt_1, false);
+  GameManager::isIndicatorHasShown = false;
+  EnvironmentTasksCompleted();
+}
+
+} // namespace game
