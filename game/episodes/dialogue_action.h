@@ -1,7 +1,8 @@
 // What a speech bubble does when its line is finished: a list the episode's content wires, each
 // entry typed ("show this object", "call this activity of this episode") rather than a method
 // named by a string. The references are checked: an entry whose object or episode is gone does
-// nothing, and references into an episode's template point into the copy once it is made.
+// nothing, and references into an episode's template point into the copy once it is made. An
+// activity runs at most once however many lists (or runs of one list) name it.
 //
 //   bubble->OnDialogueComplete = {DialogueAction::Show(nextBubble)};
 //   last->OnDialogueComplete = {DialogueAction::Call(episode, &Environment_Beach::StartDrinking)};
@@ -15,7 +16,7 @@
 namespace game {
 
 struct DialogueAction {
-  using Activity = void (EnvironmentBaseClass::*)();
+  using Activity = EnvironmentBaseClass::Activity;
 
   engine::Ref<engine::GameObject> show;      // activated; absent: nothing to show
   engine::Ref<engine::GameObject> hide;      // deactivated; absent: nothing to hide
@@ -40,7 +41,7 @@ struct DialogueAction {
   void Run() const {
     if (engine::GameObject *object = hide.get()) object->SetActive(false);
     if (engine::GameObject *object = show.get()) object->SetActive(true);
-    if (EnvironmentBaseClass *target = episode.get(); target && activity) (target->*activity)();
+    if (EnvironmentBaseClass *target = episode.get()) target->RunActivityOnce(activity);
   }
 };
 

@@ -9,6 +9,7 @@
 #include "monetization/analytics/game_analytics.h"
 #include "monetization/facade/monetization_services.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -61,6 +62,14 @@ void EnvironmentBaseClass::EnvironmentTasksStarted() {
   engine::Log::Message("Started CutScene");
   SendCutSceneEvents(names::CutSceneStart, "Start");
   GameManager::OnEnvironmentWorkingStart.Raise();
+}
+
+void EnvironmentBaseClass::RunActivityOnce(Activity activity) {
+  if (!activity ||
+      std::find(activitiesRun.begin(), activitiesRun.end(), activity) != activitiesRun.end())
+    return;
+  activitiesRun.push_back(activity);
+  (this->*activity)();
 }
 
 void EnvironmentBaseClass::EnvironmentTasksCompleted() {

@@ -136,6 +136,17 @@ TEST_F(EpisodeTest, TapsCountOnlyOnceTheLineShowsAndALateTapRunsNoListAgain) {
   EXPECT_FALSE(bubbles[0]->gameObject()->activeSelf());
 }
 
+TEST_F(EpisodeTest, AnActivityTwoListsNameRunsOnceAndOthersStillRun) {
+  EnvironmentBaseClass &episode = Spawn(0);
+  const game::DialogueActions start = {
+      game::DialogueAction::Call(&episode, &EnvironmentBaseClass::EnvironmentTasksStarted)};
+  for (const game::DialogueAction &action : start) action.Run();
+  for (const game::DialogueAction &action : start) action.Run();
+  EXPECT_EQ(starts, 1) << "a second list ran the same activity again";
+  game::DialogueAction::Call(&episode, &EnvironmentBaseClass::EnvironmentTasksCompleted).Run();
+  EXPECT_EQ(completions, 1);
+}
+
 TEST_F(EpisodeTest, ATapWhileTypingShowsTheLineAndMovesOnHalfASecondLater) {
   EnvironmentBaseClass &episode = Spawn(0);
   const std::vector<EnvironmentPopUpScript *> bubbles = Bubbles(episode);
