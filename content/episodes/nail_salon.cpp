@@ -12,6 +12,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -39,8 +40,11 @@ constexpr int kNailArtCanvasOrder = 6;
 void AddGirlPicture(Environment_NailSalon &salon) {
   for (const dolls::DollEntry *girl : dolls::Girls())
     salon.modelsSprite.push_back(engine::SpriteLibrary::Current().GetSized(girl->full, 500, 1000));
-  salon.modelSprite =
-      ek::AddFigure(salon.characterTr.get(), {.name = "Girl", .art = {}, .at = {0, 0, 0}});
+  // Her picture is chosen when the episode is made, from "GirlID".
+  GameObject *girl = GameObject::Create("Girl", salon.characterTr.get());
+  auto *picture = girl->AddComponent<engine::SpriteRenderer>();
+  picture->sortingOrder = ek::kFigureOrder;
+  salon.modelSprite = picture;
 }
 
 void AddCard(Environment_NailSalon &salon, GameObject &root) {
