@@ -280,24 +280,23 @@ voices() {
   say Laugh3 "tee hee!" 99 200 en-us+f5; save emojiHappy3 Laugh3 pitch 350
 }
 
-# The episodes' voiced lines, from content/episodes/episodes.json and the line files of
-# content/episodes/lines/ (numbered over all their groups): the doll and her friend speak with
-# different voices. Needs jq.
+# The episodes' voiced lines, from content/episodes/episodes.json (the bubbles-only episodes) and
+# content/episodes/lines/*.json (one per scripted episode, its groups' lines numbered on from 1):
+# the doll and her friend speak with different voices. Needs jq.
 episodes() {
   local dir=$root/content/sounds/episodes
   mkdir -p "$dir"
-  local voice n speaker text file
-  {
-    jq -r '.episodes[] | .voice as $v | .lines | to_entries[] | [$v, (.key + 1), .value.speaker, .value.text] | @tsv' "$root/content/episodes/episodes.json"
-    for file in "$root"/content/episodes/lines/*.json; do
-      jq -r '.voice as $v | [.groups[].lines[]] | to_entries[] | [$v, (.key + 1), .value.speaker, .value.text] | @tsv' "$file"
-    done
-  } | while IFS=$'\t' read -r voice n speaker text; do
+  local voice n speaker text
+  while IFS=$'\t' read -r voice n speaker text; do
     if [[ $speaker == doll ]]; then say "$voice.$n" "$text" 60 150 en-us+f3; else say "$voice.$n" "$text" 45 150 en-us+f2; fi
     sox "$tmp/$voice.$n.wav" "$tmp/$voice.$n.final.wav" reverb 10 norm -3
     sox "$tmp/$voice.$n.final.wav" -C 3 "$dir/${voice}_$n.ogg"
     printf '%-28s %5.2f s\n' "${voice}_$n" "$(length "$dir/${voice}_$n.ogg")"
-  done
+  done < <(
+    jq -r '.episodes[] | .voice as $v | .lines | to_entries[] | [$v, (.key + 1), .value.speaker, .value.text] | @tsv' "$root/content/episodes/episodes.json"
+    for lines in "$root"/content/episodes/lines/*.json; do
+      jq -r '.voice as $v | [.groups[].lines[]] | to_entries[] | [$v, (.key + 1), .value.speaker, .value.text] | @tsv' "$lines"
+    done)
 }
 
 # The diary's story lines, from content/diary/stories.json, in the doll's voice.

@@ -7,6 +7,7 @@
 
 #include "content/dolls/content_json.h"
 #include "content/episodes/episode_kit.h"
+#include "content/episodes/scripted_episodes.h"
 #include "engine/assets/assets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -81,8 +82,14 @@ void BuildEpisode(EnvironmentBaseClass &episode, GameObject &root, const Episode
 } // namespace
 
 void RegisterEpisodes(engine::Assets &assets) {
+  RegisterBeach(assets);
+  RegisterCafeteria(assets);
+  RegisterSportsWear(assets);
+  RegisterWinter(assets);
+  RegisterPajamaParty(assets);
   for (const EpisodeDef &def : ReadEpisodes()) {
     assets.RegisterTemplate(def.address, [def](GameObject &root) {
+      root.SetName(def.episode);
       EnvironmentBaseClass *episode = AddEpisodeComponent(root, def.episode);
       if (!episode) {
         engine::Log::Error("[Episodes] unknown episode class " + def.episode);

@@ -23,8 +23,9 @@ constexpr content::kit::ArtFolder Art{"episodes"};
 constexpr engine::Color kInk = engine::Color::FromBytes(107, 74, 90);
 
 // The card stands where the doll waits after makeup; it starts off the screen's right edge.
-constexpr float kCardY = 1.5f, kCardStartX = 12;
-constexpr int kBubbleCanvasOrder = 4;
+constexpr float kCardStartX = 12;
+constexpr float kDollSlotScale = 0.62f;
+constexpr int kBubbleCanvasOrder = 4, kFadeCanvasOrder = 6;
 
 } // namespace
 
@@ -32,10 +33,9 @@ constexpr int kBubbleCanvasOrder = 4;
 
 Transform *AddCard(game::EnvironmentBaseClass &episode, GameObject &root, std::string_view art) {
   Transform *card = AddSecondCard(root, "EpisodeCard", art, {kCardStartX, kCardY, 0});
-  card->gameObject()->SetActive(true);
   episode.environmentCardTr = card;
-  // The doll's feet on the card's path, left of the middle.
-  episode.characterTr = AddTarget(card, "CharacterSlot", {-2.2f, -1.4f, 0}, 0.62f);
+  // The doll on the card's path, left of the middle.
+  episode.characterTr = AddDollSlot(card, "CharacterSlot", {-2.2f, -1.4f, 0});
   return card;
 }
 
@@ -46,8 +46,11 @@ Transform *AddSecondCard(GameObject &root, const char *name, std::string_view ar
   auto *sprite = card->AddComponent<engine::SpriteRenderer>();
   sprite->sprite = Art(art, 1080, 1080);
   sprite->sortingOrder = kCardOrder;
-  card->SetActive(false);
   return card->transform();
+}
+
+Transform *AddDollSlot(Transform *card, const char *name, engine::Vec3 at) {
+  return AddTarget(card, name, at, kDollSlotScale);
 }
 
 // ---- figures, targets, hints --------------------------------------------------------------------
@@ -75,7 +78,7 @@ GameObject *AddHandHint(Transform *parent, const char *name, engine::Vec3 at) {
   hint->transform()->SetLocalPosition(at);
   auto *sprite = hint->AddComponent<engine::SpriteRenderer>();
   sprite->sprite = engine::SpriteLibrary::Current().GetSized("gameplay/pointing_hand", 130, 162);
-  sprite->sortingOrder = kFrontOrder;
+  sprite->sortingOrder = kHintOrder;
   hint->SetActive(false);
   return hint;
 }
@@ -134,6 +137,15 @@ GameObject *AddBubble(Transform *parent, const Line &line, engine::AudioClipPtr 
 
 } // namespace
 
+engine::ui::Image *AddFadeScreen(GameObject &root, const char *name) {
+  GameObject *canvas = engine::ui::CreateCanvas("FadeCanvas", {.sortingOrder = kFadeCanvasOrder});
+  canvas->transform()->SetParent(root.transform(), false);
+  engine::ui::Image *veil =
+      content::kit::AddImage(name, canvas->transform(), content::kit::kStretch, nullptr);
+  veil->SetColor(engine::Color::FromBytes(255, 246, 250).WithAlpha(0));
+  return veil;
+}
+
 Transform *AddBubbleCanvas(GameObject &root) {
   GameObject *canvas =
       engine::ui::CreateCanvas("EpisodeCanvas", {.sortingOrder = kBubbleCanvasOrder});
@@ -153,12 +165,13 @@ GameObject *AddBubbleGroup(Transform *canvas, const std::string &voice, const Li
   if (bubbles.empty()) return talks;
   bubbles.front()->SetActive(true);
   for (size_t i = 0; i < bubbles.size(); ++i) {
-    auto *script = bubbles[i]->GetComponent<game::EnvironmentPopUpScript>();
-    // The line before makes room for the next one; the last line stays until the end hides it.
-    script->OnDialogueComplete =
-        i + 1 < bubbles.size() ? game::DialogueActions{game::DialogueAction::Hide(bubbles[i]),
-                                                       game::DialogueAction::Show(bubbles[i + 1])}
-                               : last;
+    // Each line makes room for what follows: the next line, or the step its group leads to.
+    game::DialogueActions then{game::DialogueAction::Hide(bubbles[i])};
+    if (i + 1 < bubbles.size())
+      then.push_back(game::DialogueAction::Show(bubbles[i + 1]));
+    else
+      then.insert(then.end(), last.begin(), last.end());
+    bubbles[i]->GetComponent<game::EnvironmentPopUpScript>()->OnDialogueComplete = std::move(then);
   }
   return talks;
 }

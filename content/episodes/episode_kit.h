@@ -18,6 +18,7 @@
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "game/episodes/dialogue_action.h"
 #include "game/episodes/environment_base_class.h"
 
@@ -29,17 +30,32 @@ namespace content::episode_kit {
 
 // ---- the card -----------------------------------------------------------------------------------
 
+// The episode's script on the template's root, which is named after the class (scripts address
+// it: @Environment_Beach/...).
+template <class Episode> Episode *AddEpisode(engine::GameObject &root, const char *className) {
+  root.SetName(className);
+  return root.AddComponent<Episode>();
+}
+
 // Sorting orders on the card: its art, then figures and props over it.
-inline constexpr int kCardOrder = 1, kPropOrder = 2, kFigureOrder = 3, kFrontOrder = 5;
+inline constexpr int kCardOrder = 1, kPropOrder = 2, kFigureOrder = 3;
+// Over the dolls (their sorting group is 20): a chair arm in front of her, hints.
+inline constexpr int kFrontOrder = 30, kHintOrder = 40;
+
+// Where a card stands once it has slid in: world x 0, this high (the middle of the play area
+// above the level's bottom bar).
+inline constexpr float kCardY = 1.5f;
 
 // The card (1080 × 1080 art, as wide as the play area) right of the screen, where it waits to
 // slide in, and the doll's slot on it (the episode's environmentCardTr and characterTr).
 engine::Transform *AddCard(game::EnvironmentBaseClass &episode, engine::GameObject &root,
                            std::string_view art);
 
-// A further card of the same size in the same place, switched off until the story shows it.
+// A further card of the same size at `at` (local to the root): a scene the story moves on to.
 engine::Transform *AddSecondCard(engine::GameObject &root, const char *name, std::string_view art,
                                  engine::Vec3 at);
+// A slot for a doll on a card, as the card's own doll slot is: at her feet's place, at her size.
+engine::Transform *AddDollSlot(engine::Transform *card, const char *name, engine::Vec3 at);
 
 // ---- figures, targets, hints --------------------------------------------------------------------
 
@@ -88,12 +104,16 @@ EpisodeLines ReadEpisodeLines(std::string_view voice);
 // ---- bubbles
 // -------------------------------------------------------------------------------------
 
+// A screen-wide veil over the episode (its own canvas, above the bubbles), transparent and
+// letting presses through: the episodes fade it in and out between their scenes.
+engine::ui::Image *AddFadeScreen(engine::GameObject &root, const char *name);
+
 // The episode's screen canvas for its bubbles, under the root.
 engine::Transform *AddBubbleCanvas(engine::GameObject &root);
 
 // One group of bubbles under the canvas, switched off: the first bubble shows with the group,
-// each one's list hides it and shows the next, and the last one's list is `last` (that bubble
-// stays until the end hides it). Returns the group.
+// each one's list hides it and shows the next, and the last one's list hides it and runs `last`.
+// Returns the group.
 engine::GameObject *AddBubbleGroup(engine::Transform *canvas, const std::string &voice,
                                    const LineGroup &group, game::DialogueActions last);
 

@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "game/episodes/environment_base_class.h"
 
+#include <concepts>
 #include <vector>
 
 namespace game {
@@ -29,9 +30,10 @@ struct DialogueAction {
   static DialogueAction Hide(engine::GameObject *object) {
     return {.show = nullptr, .hide = object, .episode = nullptr, .activity = nullptr};
   }
-  // `activity` is a public method of `episode`'s own class (or of the base).
-  template <class Episode>
-  static DialogueAction Call(Episode *episode, void (Episode::*activity)()) {
+  // `activity` is a public method of `episode`'s own class or of one it derives from.
+  template <class Episode, class Owner>
+  requires std::derived_from<Episode, Owner> && std::derived_from<Owner, EnvironmentBaseClass>
+  static DialogueAction Call(Episode *episode, void (Owner::*activity)()) {
     return {.show = nullptr,
             .hide = nullptr,
             .episode = episode,

@@ -33,6 +33,27 @@ engine::Tween Swing(Transform *figure, float angle) {
 
 } // namespace
 
+// ---- the doll, sounds ---------------------------------------------------------------------------
+
+engine::Transform *LevelDoll() {
+  GameManager *gm = GameManager::instance.get();
+  if (ModelScript *doll = gm ? gm->Doll() : nullptr) return doll->transform();
+  engine::Log::Error("[EpisodeMotions] the level has no doll");
+  return nullptr;
+}
+
+float PlayEffect(engine::AudioClipPtr GameSoundSFX::*clip) {
+  SoundManager *sound = SoundManager::instance.get();
+  if (!sound) return 0;
+  sound->PlaySFX_UI(sound->gameSoundSFX.*clip);
+  return GameSoundSFX::Length(sound->gameSoundSFX.*clip);
+}
+
+float EffectLength(engine::AudioClipPtr GameSoundSFX::*clip) {
+  const SoundManager *sound = SoundManager::instance.get();
+  return sound ? GameSoundSFX::Length(sound->gameSoundSFX.*clip) : 0.0f;
+}
+
 // ---- walk wobble --------------------------------------------------------------------------------
 
 engine::Tween WalkWobble(Transform *figure, int repeats, float degrees) {

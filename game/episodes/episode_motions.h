@@ -3,15 +3,27 @@
 // before, and the two-dancer dance. Built on the engine's tweens; every tween is bound to the
 // transform it moves, so it ends with it and tween::Kill(transform) stops it.
 //
-// Index: walk wobble · jump to, place · next level · the saved girl · dance
+// Index: the doll, sounds · walk wobble · jump to, place · next level · the saved girl · dance
 #pragma once
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween_handle.h"
+#include "game/shell/sound_manager.h"
 
 namespace game::EpisodeMotions {
+
+// ---- the doll, sounds ---------------------------------------------------------------------------
+
+// The level's dressed doll (on the card once the episode has started); null, logged, without one.
+engine::Transform *LevelDoll();
+
+// Plays an effect of the sound manager's catalogue (when sound is on) and returns its length in
+// seconds, which the step it belongs to lasts: 0 without the manager or the clip.
+float PlayEffect(engine::AudioClipPtr GameSoundSFX::*clip);
+// The length of that effect without playing it.
+float EffectLength(engine::AudioClipPtr GameSoundSFX::*clip);
 
 // ---- walk wobble --------------------------------------------------------------------------------
 

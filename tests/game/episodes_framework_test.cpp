@@ -39,7 +39,7 @@ protected:
   EnvironmentBaseClass &Spawn(int state) {
     testsupport::OpenGameplay(app, state);
     content::episodes::RegisterEpisodes(engine::Assets::Current());
-    engine::Assets::Current().InstantiateAsync("Episodes/Level1");
+    engine::Assets::Current().InstantiateAsync("Episodes/College");
     app.Frames(2);
     EnvironmentBaseClass *episode = EnvironmentBaseClass::Instance();
     EXPECT_NE(episode, nullptr) << "the episode's copy did not register itself";
@@ -179,7 +179,7 @@ TEST_F(EpisodeTest, ALineWithoutAVoiceClipTypesSilentlyAtItsOwnPace) {
 // wired, and each of its lines has its voice clip (a missing one would type silently).
 TEST_F(EpisodeTest, EveryTableEpisodeBuildsWithItsCardAndVoicedLines) {
   Spawn(0);
-  for (const char *address : {"Episodes/Level1", "Episodes/Level2", "Episodes/Level4"}) {
+  for (const char *address : {"Episodes/College", "Episodes/Purposal", "Episodes/TheLibraryEncounter"}) {
     SCOPED_TRACE(address);
     engine::Assets::Current().InstantiateAsync(address);
     app.Frames(2);

@@ -190,3 +190,19 @@ TEST_F(MotionsTest, DancersBobWithinTheirBandAndStandStillAtSpeedZero) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(MotionsTest, AWalkStopsItsOwnWobbleWhenItArrives) {
+  engine::Transform *figure = Figure();
+  Motions::WalkWobble(figure, 15);
+  engine::tween::Scale(figure, 1, 1).SetEase(engine::Ease::InBack);
+  engine::tween::LocalMove(figure, {3, 0, 0}, 1).OnComplete([figure] {
+    Motions::StopMovements(figure);
+    Motions::TurnUpright(figure, 1);
+  });
+  Wait(2.2f);
+  EXPECT_FALSE(engine::tween::IsTweening(figure));
+  EXPECT_NEAR(figure->localPosition().x, 3, 1e-4);
+  EXPECT_NEAR(Tilt(figure), 0, 1e-3);
+}
+} // namespace
