@@ -35,9 +35,9 @@ engine::Routine Environment_GamerRoom::ZoomIn() {
   co_await engine::WaitSeconds(kZoomInSeconds);
   isZoomingInProcess = false;
   AppConstants.isUiClickable = false;
-  SetShown(gameoverScreen, false);
+  ShowOrHide(gameoverScreen, false);
   if (card) card->gameObject()->SetActive(false);
-  SetShown(dinoGameEnvironmentBg, true);
+  ShowOrHide(dinoGameEnvironmentBg, true);
   Fade(0, 0);
 }
 
@@ -50,10 +50,10 @@ void Environment_GamerRoom::ExitTheGame() {
 engine::Routine Environment_GamerRoom::ZoomOut() {
   Fade(1, 0);
   co_await engine::WaitSeconds(kFadeSeconds);
-  SetShown(gameoverScreen, true);
+  ShowOrHide(gameoverScreen, true);
   engine::Transform *card = environmentCardTr.get();
   if (card) card->gameObject()->SetActive(true);
-  SetShown(dinoGameEnvironmentBg, false);
+  ShowOrHide(dinoGameEnvironmentBg, false);
   Fade(0, 0);
   if (card) {
     engine::tween::Scale(card, 1, kZoomOutSeconds);

@@ -10,11 +10,11 @@ void Environment_Halloween::OpenDoor() {
   if (engine::Animator *door = doorAnimator.get()) door->SetEnabled(true);
 }
 
-void Environment_Halloween::ShowNextPopUp() { SetShown(trickOrTreatText, true); }
+void Environment_Halloween::ShowNextPopUp() { ShowOrHide(trickOrTreatText, true); }
 
 void Environment_Halloween::ShowHandIndicator() {
   if (isTrickRevealed) return;
-  SetShown(handIndicator, true);
+  ShowOrHide(handIndicator, true);
   isDoorPressAllowed = true;
 }
 
@@ -25,14 +25,14 @@ void Environment_Halloween::Update() {
 void Environment_Halloween::RevealTrick() {
   isDoorPressAllowed = false;
   isTrickRevealed = true;
-  SetShown(trickOrTreatText, false);
-  SetShown(handIndicator, false);
+  ShowOrHide(trickOrTreatText, false);
+  ShowOrHide(handIndicator, false);
   if (engine::Animator *door = doorAnimator.get()) door->SetTrigger(kRevealTrigger);
   PlayEpisodeSound(episodeSource, doorOpen);
   Invoke("SkeletonLaugh", kLaughDelay, [this] { PlayEpisodeSound(episodeSource, skeletonLaugh); });
   Invoke("LevelComplete", kLaughDelay + kLastPopUpDelay, [this] { LevelComplete(); });
 }
 
-void Environment_Halloween::LevelComplete() { SetShown(lastPopUp, true); }
+void Environment_Halloween::LevelComplete() { ShowOrHide(lastPopUp, true); }
 
 } // namespace game

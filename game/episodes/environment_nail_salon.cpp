@@ -43,7 +43,7 @@ void Environment_NailSalon::EnableTickButton() {
 
 void Environment_NailSalon::ShowHandIndicator() {
   if (isNailArtOpened) return;
-  SetShown(handIndicator, true);
+  ShowOrHide(handIndicator, true);
   isPressAllowed = true;
 }
 
@@ -54,14 +54,14 @@ void Environment_NailSalon::Update() {
 void Environment_NailSalon::OpenNailArt() {
   isPressAllowed = false;
   isNailArtOpened = true;
-  SetShown(handIndicator, false);
+  ShowOrHide(handIndicator, false);
   if (engine::Transform *card = environmentCardTr.get()) card->gameObject()->SetActive(false);
-  SetShown(Environment_NailArt_1, true);
+  ShowOrHide(Environment_NailArt_1, true);
 }
 
 void Environment_NailSalon::NailArtComplete() {
-  SetShown(Environment_NailArt_2, true);
-  SetShown(Environment_NailArt_1, false);
+  ShowOrHide(Environment_NailArt_2, true);
+  ShowOrHide(Environment_NailArt_1, false);
   GameManager::isIndicatorHasShown = false;
   EnvironmentTasksCompleted();
 }

@@ -9,7 +9,7 @@
 
 namespace game {
 
-inline void SetShown(const engine::Ref<engine::GameObject> &object, bool shown) {
+inline void ShowOrHide(const engine::Ref<engine::GameObject> &object, bool shown) {
   if (engine::GameObject *go = object.get()) go->SetActive(shown);
 }
 

@@ -40,7 +40,7 @@ std::string RunnerScoreText(int score) {
 std::string RunnerHighScoreText(int highScore) { return "HI " + RunnerScoreText(highScore); }
 
 void DinoGameController::OnEnable() {
-  SetShown(handPointer, true);
+  ShowOrHide(handPointer, true);
   gameStarted = true;
   highScore = GamePrefs::Get(PrefKeys::DinoHighScore);
   ShowHighScore();
@@ -70,7 +70,7 @@ void DinoGameController::Update() {
   if (isJumping && !engine::tween::IsTweening(dinoTransform.get())) isJumping = false;
   if (!isGameActive || !engine::Input::GetPointerDown()) return;
   if (gameStarted) {
-    SetShown(handPointer, false);
+    ShowOrHide(handPointer, false);
     gameStarted = false;
     GameStart();
   }
@@ -156,13 +156,13 @@ void DinoGameController::Gameover() {
   GamePrefs::Set(PrefKeys::DinoHighScore, highScore);
   StopAllCoroutines();
   isGameActive = false;
-  SetShown(gameoverScreen, true);
+  ShowOrHide(gameoverScreen, true);
 }
 
 void DinoGameController::ReplayGame() {
   isGameover = false;
   isGameActive = true;
-  SetShown(gameoverScreen, false);
+  ShowOrHide(gameoverScreen, false);
   if (engine::Transform *dino = dinoTransform.get()) {
     engine::tween::Kill(dino);
     dino->SetLocalPosition(initialPosition);
@@ -174,7 +174,7 @@ void DinoGameController::ReplayGame() {
 }
 
 void DinoGameController::ExitGame() {
-  SetShown(gameoverScreen, false);
+  ShowOrHide(gameoverScreen, false);
   if (Environment_GamerRoom *room = environment_GamerRoom.get()) room->ExitTheGame();
 }
 
