@@ -81,9 +81,11 @@ void AddNailArtScreens(Environment_NailSalon &salon, GameObject &root) {
   auto *button = tick->gameObject()->AddComponent<engine::ui::Button>();
   button->targetGraphic = tick;
   button->onClick.AddListener(&salon, &Environment_NailSalon::NailArtComplete);
+  nailArt->gameObject()->SetActive(false);
   salon.Environment_NailArt_1 = nailArt->gameObject();
-  salon.Environment_NailArt_2 =
-      ek::AddSecondCard(root, "Environment_NailArt_2", "nail_art_done", kCardPlace)->gameObject();
+  Transform *done = ek::AddSecondCard(root, "Environment_NailArt_2", "nail_art_done", kCardPlace);
+  done->gameObject()->SetActive(false);
+  salon.Environment_NailArt_2 = done->gameObject();
 }
 
 void BuildNailSalon(GameObject &root) {
