@@ -6,8 +6,8 @@
 #include "content/episodes/gamer_room.h"
 
 #include "content/common/ui_kit.h"
-#include "content/episodes/bubble_group_end.h"
 #include "content/episodes/episode_kit.h"
+#include "content/episodes/episode_parts.h"
 #include "content/episodes/runner_screen.h"
 #include "engine/assets/assets.h"
 #include "engine/core/game_object.h"
@@ -15,7 +15,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/episodes/environment_gamer_room.h"
-#include "game/episodes/idle_animation.h"
 #include "game/episodes/runner/dino_game_controller.h"
 #include "game/shell/collider_click_script.h"
 
@@ -68,10 +67,6 @@ void AddComputer(Environment_GamerRoom &room, Transform *card, GameObject *hint)
     if (Environment_GamerRoom *target = episode.get()) target->StartPlayingGame();
   };
   room.gameoverScreen = screen->gameObject();
-}
-
-void AddDecoration(Transform *card, const ek::FigureDef &def) {
-  ek::AddFigure(card, def)->gameObject()->AddComponent<game::IdleAnimation>();
 }
 
 void AddFade(Environment_GamerRoom &room, GameObject &root) {

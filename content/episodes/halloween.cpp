@@ -5,8 +5,8 @@
 // skeleton, and the last lines end the episode.
 #include "content/episodes/halloween.h"
 
-#include "content/episodes/bubble_group_end.h"
 #include "content/episodes/episode_kit.h"
+#include "content/episodes/episode_parts.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -14,7 +14,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "game/episodes/environment_halloween.h"
-#include "game/episodes/idle_animation.h"
 #include "game/episodes/knocking_script_halloween.h"
 
 #include <memory>
@@ -136,13 +135,11 @@ void BuildHalloween(GameObject &root) {
   AddDoorway(*episode, card);
   ek::AddFigure(card, {.name = "Friend", .art = "witch_friend", .at = {2.5f, -1.3f, 0}});
   for (float x : {-3.9f, 0.9f})
-    ek::AddFigure(card, {.name = "Pumpkin",
+    AddDecoration(card, {.name = "Pumpkin",
                          .art = "pumpkin",
                          .size = {150, 133},
                          .at = {x, -3.6f, 0},
-                         .order = ek::kFrontOrder})
-        ->gameObject()
-        ->AddComponent<game::IdleAnimation>();
+                         .order = ek::kFrontOrder});
   GameObject *knocker = AddKnocker(*episode, card);
   episode->handIndicator = ek::AddHandHint(card, "DoorHint", kDoorwayAt + Vec3{0.3f, -0.6f, 0});
 

@@ -7,8 +7,8 @@
 
 #include "content/common/ui_kit.h"
 #include "content/dolls/doll_builder.h"
-#include "content/episodes/bubble_group_end.h"
 #include "content/episodes/episode_kit.h"
+#include "content/episodes/episode_parts.h"
 #include "engine/assets/assets.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
@@ -17,7 +17,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/episodes/environment_nail_salon.h"
-#include "game/episodes/idle_animation.h"
 
 namespace content::episodes {
 
@@ -53,13 +52,11 @@ void AddCard(Environment_NailSalon &salon, GameObject &root) {
   AddGirlPicture(salon);
   ek::AddFigure(card, {.name = "Friend", .art = "manicurist", .at = {2.4f, -1.3f, 0}});
   for (float x : {-0.6f, 0.5f})
-    ek::AddFigure(card, {.name = "PolishBottle",
+    AddDecoration(card, {.name = "PolishBottle",
                          .art = "polish_bottle",
                          .size = {60, 96},
                          .at = {x, -0.1f, 0},
-                         .order = ek::kPropOrder})
-        ->gameObject()
-        ->AddComponent<game::IdleAnimation>();
+                         .order = ek::kPropOrder});
   salon.handIndicator = ek::AddHandHint(card, "NailHint", {0.1f, -0.9f, 0});
 }
 

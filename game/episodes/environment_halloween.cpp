@@ -1,6 +1,5 @@
 #include "game/episodes/environment_halloween.h"
 
-#include "engine/input/input.h"
 #include "game/episodes/episode_objects.h"
 
 namespace game {
@@ -13,18 +12,14 @@ void Environment_Halloween::OpenDoor() {
 void Environment_Halloween::ShowNextPopUp() { ShowOrHide(trickOrTreatText, true); }
 
 void Environment_Halloween::ShowHandIndicator() {
-  if (isTrickRevealed) return;
-  ShowOrHide(handIndicator, true);
-  isDoorPressAllowed = true;
+  if (doorPress.Allow()) ShowOrHide(handIndicator, true);
 }
 
 void Environment_Halloween::Update() {
-  if (isDoorPressAllowed && engine::Input::GetPointerDown()) RevealTrick();
+  if (doorPress.Take()) RevealTrick();
 }
 
 void Environment_Halloween::RevealTrick() {
-  isDoorPressAllowed = false;
-  isTrickRevealed = true;
   ShowOrHide(trickOrTreatText, false);
   ShowOrHide(handIndicator, false);
   if (engine::Animator *door = doorAnimator.get()) door->SetTrigger(kRevealTrigger);

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "game/episodes/environment_base_class.h"
+#include "game/episodes/one_press.h"
 
 #include <string_view>
 
@@ -39,8 +40,7 @@ protected:
 private:
   void RevealTrick();
 
-  bool isDoorPressAllowed = false;
-  bool isTrickRevealed = false;
+  OnePress doorPress;
 };
 
 } // namespace game

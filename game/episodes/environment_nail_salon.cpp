@@ -1,6 +1,5 @@
 #include "game/episodes/environment_nail_salon.h"
 
-#include "engine/input/input.h"
 #include "game/episodes/episode_objects.h"
 #include "game/state/game_prefs.h"
 #include "game/state/level_statics.h"
@@ -42,18 +41,14 @@ void Environment_NailSalon::EnableTickButton() {
 }
 
 void Environment_NailSalon::ShowHandIndicator() {
-  if (isNailArtOpened) return;
-  ShowOrHide(handIndicator, true);
-  isPressAllowed = true;
+  if (nailArtPress.Allow()) ShowOrHide(handIndicator, true);
 }
 
 void Environment_NailSalon::Update() {
-  if (isPressAllowed && engine::Input::GetPointerDown()) OpenNailArt();
+  if (nailArtPress.Take()) OpenNailArt();
 }
 
 void Environment_NailSalon::OpenNailArt() {
-  isPressAllowed = false;
-  isNailArtOpened = true;
   ShowOrHide(handIndicator, false);
   if (engine::Transform *card = environmentCardTr.get()) card->gameObject()->SetActive(false);
   ShowOrHide(Environment_NailArt_1, true);

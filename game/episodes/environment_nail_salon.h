@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "game/episodes/environment_base_class.h"
+#include "game/episodes/one_press.h"
 #include "game/state/level_links.h"
 
 #include <vector>
@@ -48,8 +49,7 @@ private:
   void EnableTickButton();
   void OpenNailArt();
 
-  bool isPressAllowed = false;
-  bool isNailArtOpened = false;
+  OnePress nailArtPress;
 };
 
 } // namespace game

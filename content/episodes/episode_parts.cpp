@@ -1,7 +1,8 @@
-#include "content/episodes/bubble_group_end.h"
+#include "content/episodes/episode_parts.h"
 
 #include "engine/core/transform.h"
 #include "game/episodes/environment_pop_up_script.h"
+#include "game/episodes/idle_animation.h"
 
 namespace content::episodes {
 
@@ -10,6 +11,10 @@ void SetGroupEnd(engine::GameObject &group, game::DialogueActions last) {
   if (bubbles.empty()) return;
   if (auto *bubble = bubbles.back()->gameObject()->GetComponent<game::EnvironmentPopUpScript>())
     bubble->OnDialogueComplete = std::move(last);
+}
+
+void AddDecoration(engine::Transform *card, const episode_kit::FigureDef &def) {
+  episode_kit::AddFigure(card, def)->gameObject()->AddComponent<game::IdleAnimation>();
 }
 
 } // namespace content::episodes
