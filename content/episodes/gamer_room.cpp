@@ -46,7 +46,9 @@ void AddZoomTarget(Environment_GamerRoom &room, Transform *holder) {
       holder, "GameComputerZoom", {-scale * screen.x, -kCardY - scale * screen.y, 0}, scale);
 }
 
-void AddComputer(Environment_GamerRoom &room, Transform *card, GameObject *hint) {
+// The screen takes presses only once the friend's lines have played: its press area is switched
+// on with the hint, so that the runner never opens under a line still playing.
+GameObject *AddComputer(Environment_GamerRoom &room, Transform *card, GameObject *hint) {
   engine::SpriteRenderer *computer = ek::AddFigure(card, {.name = "GameComputer",
                                                           .art = "game_computer",
                                                           .size = {320, 305},
@@ -58,15 +60,19 @@ void AddComputer(Environment_GamerRoom &room, Transform *card, GameObject *hint)
                                             .size = {274, 175},
                                             .at = kScreenOnComputer,
                                             .order = ek::kFigureOrder});
-  screen->gameObject()->AddComponent<engine::BoxCollider2D>()->size = {kScreenWidth, kScreenHeight};
-  auto *press = screen->gameObject()->AddComponent<game::ColliderClickScript>();
+  room.gameoverScreen = screen->gameObject();
+  GameObject *area = GameObject::Create("ComputerScreenPress", screen->transform());
+  area->AddComponent<engine::BoxCollider2D>()->size = {kScreenWidth, kScreenHeight};
+  auto *press = area->AddComponent<game::ColliderClickScript>();
+  press->sprite = screen;
   press->isGameoverPcScreen = true;
   press->onButtonClick = [episode = engine::Ref<Environment_GamerRoom>(&room),
                           pointer = engine::Ref<GameObject>(hint)] {
     if (GameObject *shown = pointer.get()) shown->SetActive(false);
     if (Environment_GamerRoom *target = episode.get()) target->StartPlayingGame();
   };
-  room.gameoverScreen = screen->gameObject();
+  area->SetActive(false);
+  return area;
 }
 
 void AddFade(Environment_GamerRoom &room, GameObject &root) {
@@ -101,13 +107,14 @@ void BuildGamerRoom(GameObject &root) {
                        .at = {-0.4f, -4.3f, 0},
                        .order = ek::kFrontOrder});
   GameObject *hint = ek::AddHandHint(card, "ComputerHint", kComputerAt + Vec3{0.4f, -0.2f, 0});
-  AddComputer(*room, card, hint);
+  GameObject *screenPress = AddComputer(*room, card, hint);
 
   Transform *canvas = ek::AddBubbleCanvas(root);
   const ek::EpisodeLines lines = ek::ReadEpisodeLines("gamer_room");
   GameObject *talks = ek::AddBubbleGroup(canvas, lines.voice, lines.Group("PopUpTalks"), {});
   // The last line leaves the screen free (the runner takes it) and points at the computer.
-  SetGroupEnd(*talks, {DialogueAction::Hide(talks), DialogueAction::Show(hint)});
+  SetGroupEnd(*talks, {DialogueAction::Hide(talks), DialogueAction::Show(hint),
+                       DialogueAction::Show(screenPress)});
   room->PopUpTalksObject = talks;
 
   room->dinoGameEnvironmentBg = AddRunnerScreen(root.transform(), *room)->gameObject();

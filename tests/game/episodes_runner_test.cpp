@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/event_system.h"
 #include "game/episodes/environment_gamer_room.h"
 #include "game/episodes/runner/dino_game_controller.h"
@@ -260,6 +261,33 @@ TEST_F(RunnerTest, LeavingTwiceZoomsOutOnceAndCompletesTheEpisodeOnce) {
   room->StartPlayingGame(); // the computer's screen pressed again
   Wait(Environment_GamerRoom::kEnterDelay + Environment_GamerRoom::kZoomInSeconds + 0.1f);
   EXPECT_FALSE(room->dinoGameEnvironmentBg->activeSelf()) << "the room zoomed in a second time";
+}
+
+TEST_F(RunnerTest, TheComputerTakesItsPressOnlyOnceTheFriendsLinesHavePlayed) {
+  testsupport::OpenGameplay(app, kGamerRoomState);
+  content::episodes::RegisterGamerRoom(engine::Assets::Current());
+  engine::Assets::Current().InstantiateAsync("Episodes/GamerRoom");
+  app.Frames(2);
+  room = dynamic_cast<Environment_GamerRoom *>(game::EnvironmentBaseClass::Instance());
+  ASSERT_NE(room, nullptr);
+  room->MoveCardIn();
+  Wait(2.1f);
+  const auto pressScreen = [&] {
+    const engine::Vec2 at =
+        room->gameoverScreen->GetComponent<engine::SpriteRenderer>()->screenRect()->Center();
+    engine::InputFeed::Current().PointerDown(at);
+    app.Frame();
+    engine::InputFeed::Current().PointerUp(at);
+    app.Frame();
+  };
+  pressScreen();
+  Wait(Environment_GamerRoom::kEnterDelay + Environment_GamerRoom::kZoomInSeconds + 0.1f);
+  EXPECT_FALSE(room->dinoGameEnvironmentBg->activeSelf()) << "the runner opened under the lines";
+  Wait(15); // three lines, untapped
+  pressScreen();
+  Wait(Environment_GamerRoom::kEnterDelay + Environment_GamerRoom::kZoomInSeconds + 0.1f);
+  EXPECT_TRUE(room->dinoGameEnvironmentBg->activeSelf());
+  EXPECT_FALSE(room->PopUpTalksObject->activeSelf()) << "a line is left over the runner";
 }
 
 TEST_F(RunnerTest, AZoomGuardLeftSetIsClearedWhenTheGamerRoomStarts) {
