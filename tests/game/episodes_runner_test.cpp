@@ -4,6 +4,7 @@
 // room's zoom out that completes the episode once.
 #include "content/episodes/gamer_room.h"
 #include "engine/assets/assets.h"
+#include "engine/core/block_pool.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/collider2d.h"
@@ -218,6 +219,7 @@ TEST_F(RunnerTest, AReplayAfterAHitInTheAirStartsOnTheGroundWithNoOldObstacle) {
 // Sound effects off: every sound played writes a trace record, which allocates whatever the
 // game does. The room's lines, which have played before the runner in the game, are put away.
 TEST_F(RunnerTest, ARunAllocatesNothing) {
+  if (!engine::block_pool::kPooled) GTEST_SKIP() << "blocks are not pooled under AddressSanitizer";
   game::AppConstants.isSound = false;
   DinoGameController &game = EnterRunner();
   room->PopUpTalksObject->SetActive(false);
