@@ -179,7 +179,8 @@ TEST_F(EpisodeTest, ALineWithoutAVoiceClipTypesSilentlyAtItsOwnPace) {
 // wired, and each of its lines has its voice clip (a missing one would type silently).
 TEST_F(EpisodeTest, EveryTableEpisodeBuildsWithItsCardAndVoicedLines) {
   Spawn(0);
-  for (const char *address : {"Episodes/College", "Episodes/Purposal", "Episodes/TheLibraryEncounter"}) {
+  for (const char *address :
+       {"Episodes/College", "Episodes/Purposal", "Episodes/TheLibraryEncounter"}) {
     SCOPED_TRACE(address);
     engine::Assets::Current().InstantiateAsync(address);
     app.Frames(2);

@@ -26,10 +26,10 @@ using game::GameManager;
 using game::GamePrefs;
 namespace PrefKeys = game::PrefKeys;
 
-constexpr float kStep = 1.0f / 60;
-
 class MotionsTest : public ::testing::Test {
 protected:
+  static constexpr float kStep = 1.0f / 60;
+
   MotionsTest() {
     game::LevelStatics::ResetProcess();
     engine::Log::SetEchoToStderr(false);
