@@ -25,9 +25,9 @@ protected:
     game::GameManager::OnEnvironmentWorkingStart.Add(nullptr, [this] { ++starts; });
     game::GameManager::OnEnvironmentWorkingComplete.Add(nullptr, [this] { ++completions; });
     game::GamePrefs::Set(game::PrefKeys::GirlID, 2);
-    testsupport::OpenGameplay(app, 15);
+    // The level controller makes the salon itself: the nail salon has no dress-up before it.
     content::episodes::RegisterNailSalon(engine::Assets::Current());
-    engine::Assets::Current().InstantiateAsync("Episodes/NailSalon");
+    testsupport::OpenGameplay(app, 15);
     app.Frames(2);
     salon = dynamic_cast<Environment_NailSalon *>(game::EnvironmentBaseClass::Instance());
   }
