@@ -12,8 +12,9 @@ namespace kit = content::episode_kit;
 using game::DialogueAction;
 using game::Environment_Beach;
 
-// Over the doll (20) and the chair arm (30): the drink in her hand and the ring around her.
-constexpr int kDrinkOrder = 31, kWaterOrder = 30, kRingOrder = 32;
+// Over the doll (20) and the chair arm (30): the drink in her hand, the sea that rises over the
+// sand (and her legs), and the ring around her.
+constexpr int kDrinkOrder = 31, kWaterOrder = 32, kRingOrder = 33;
 
 void BuildBeach(engine::GameObject &root) {
   auto *beach = kit::AddEpisode<Environment_Beach>(root, "Environment_Beach");

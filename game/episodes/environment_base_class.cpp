@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "game/state/analytics_names.h"
-#include "game/state/persistable_data.h"
 #include "game/state/story_progress.h"
 #include "game/story/game_manager.h"
 #include "monetization/analytics/game_analytics.h"
@@ -32,15 +31,6 @@ void SendCutSceneEvents(std::string_view designSuffix, std::string_view step) {
 
 EnvironmentBaseClass *EnvironmentBaseClass::Instance() {
   return dynamic_cast<EnvironmentBaseClass *>(EpisodeCardLink::Instance.get());
-}
-
-int StoryStateCount() {
-  if (const PersistableData *data = PersistableData::Instance.get();
-      data && !data->currentDataStoryBooksPath.empty())
-    return static_cast<int>(data->currentDataStoryBooksPath.size());
-  if (const GameManager *gm = GameManager::instance.get())
-    return static_cast<int>(gm->storyBookPaths.size());
-  return 0;
 }
 
 void EnvironmentBaseClass::Awake() { EpisodeCardLink::Instance = this; }

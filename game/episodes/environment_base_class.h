@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "game/book/doll/doll_links.h"
+#include "game/story/story_length.h"
 
 #include <cstdint>
 #include <vector>
@@ -48,9 +49,5 @@ private:
   bool isCompleted = false; // a second completion would advance the story twice
   std::vector<Activity> activitiesRun;
 };
-
-// The number of story states the advance runs along: the data manager's list in use, else the
-// level controller's scene copy; 0 without either.
-int StoryStateCount();
 
 } // namespace game

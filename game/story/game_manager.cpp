@@ -15,13 +15,12 @@
 #include "game/state/game_prefs.h"
 #include "game/state/level_statics.h"
 #include "game/state/persistable_data.h"
-#include "monetization/ads/ads_manager.h"
+#include "game/story/story_length.h"
 #include "monetization/analytics/game_analytics.h"
 #include "monetization/facade/monetization_services.h"
 
 namespace game {
 
-using Monetization::Runtime::AdsManager;
 using Monetization::Runtime::GameAnalytics;
 using Monetization::Runtime::MonetizationServices;
 using Monetization::Runtime::ProgressionStatus;
@@ -150,7 +149,7 @@ engine::Routine GameManager::StartRoutine() {
     HideTickButtons();
   }
   // A medium rectangle left by a panel of the last screen does not stay over the level.
-  AdsManager::HideMRec();
+  MonetizationServices::Ads::HideMrec();
 }
 
 void GameManager::OpenDollSelection() {
@@ -239,10 +238,15 @@ void GameManager::SpawnLevelComplete() {
   const engine::LoadPtr load = engine::Assets::Current().InstantiateAsync(
       address ? *address : std::string(), LevelComplete_EnvironmentParent.get());
   load->OnCompleted([load] {
-    if (load->succeeded() && load->result())
+    if (load->succeeded() && load->result()) {
       engine::Log::Message("Level environment spawned successfully.");
-    else
-      engine::Log::Error("Failed to spawn level environment.");
+      return;
+    }
+    engine::Log::Error("Failed to spawn level environment.");
+    // Without its episode the level still ends as an episode's end would, or the player is
+    // left with the doll held up and nothing to tap.
+    AdvanceCurrentStory(StoryStateCount(), 1, StoryRestart::DeleteAndStoreZero);
+    OnEnvironmentWorkingComplete.Raise();
   });
 }
 
