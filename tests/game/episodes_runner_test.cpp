@@ -216,11 +216,10 @@ TEST_F(RunnerTest, AReplayAfterAHitInTheAirStartsOnTheGroundWithNoOldObstacle) {
   EXPECT_EQ(game.score, 0);
 }
 
-// Sound effects off: every sound played writes a trace record, which allocates whatever the
-// game does. The room's lines, which have played before the runner in the game, are put away.
+// With its jump, score and hit sounds. The room's lines, which have played before the runner in
+// the game, are put away.
 TEST_F(RunnerTest, ARunAllocatesNothing) {
   if (!engine::block_pool::kPooled) GTEST_SKIP() << "blocks are not pooled under AddressSanitizer";
-  game::AppConstants.isSound = false;
   DinoGameController &game = EnterRunner();
   room->PopUpTalksObject->SetActive(false);
   Tap();
