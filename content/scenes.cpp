@@ -4,6 +4,9 @@
 #include "content/books/book_table.h"
 #include "content/engine_test/engine_test_scene.h"
 #include "content/episodes/episode_cards.h"
+#include "content/episodes/gamer_room.h"
+#include "content/episodes/halloween.h"
+#include "content/episodes/nail_salon.h"
 #include "content/episodes/paired_episodes.h"
 #include "content/gameplay/gameplay_addresses.h"
 #include "content/gameplay/gameplay_scene.h"
@@ -33,6 +36,9 @@ void RegisterScenes(engine::World &world) {
   books::RegisterBookTemplates(engine::Assets::Current());
   episodes::RegisterEpisodes(engine::Assets::Current());
   episodes::RegisterPairedEpisodes(engine::Assets::Current());
+  episodes::RegisterGamerRoom(engine::Assets::Current());
+  episodes::RegisterHalloween(engine::Assets::Current());
+  episodes::RegisterNailSalon(engine::Assets::Current());
   // Last: the clothing books replace the data-only templates under the same addresses.
   book::RegisterClothingBooks(engine::Assets::Current());
   makeup::RegisterMakeUpBook(engine::Assets::Current(), gameplay::kMakeUpBookAddress);

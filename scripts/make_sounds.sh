@@ -216,6 +216,20 @@ effects() {
   whoosh BgZoom 0.8 200 700; save bgZoomInSound BgZoom
   whoosh BtnTrans 0.25 900 1500; syn BtnPop 0.12 sine 700-1000 -- fade q 0 0.12 0.1 vol 0.5
   mixed ButtonTrans BtnTrans.wav BtnPop.wav; save buttonTransitionSound ButtonTrans
+  episode_effects
+}
+
+# The clips the episodes' own sound sources play: the Halloween door and the runner game.
+episode_effects() {
+  thud KnockT 0.12 200 90; syn KnockN 0.05 brownnoise -- lowpass 1500 fade q 0 0.05 0.045
+  mixed Knock KnockT.wav KnockN.wav; save knockSound Knock
+  syn Creak 1.1 sawtooth 180-320 -- tremolo 23 70 bandpass 900 3q fade q 0.05 1.1 0.4; save doorOpen Creak
+  say SkelVoice "hah hah hah hah!" 10 210 en-us+m7
+  syn Rattle 1.2 whitenoise -- bandpass 3000 2q tremolo 18 95 vol 0.3 fade q 0.02 1.2 0.4
+  mixed Skeleton SkelVoice.wav Rattle.wav; save skeletonLaugh Skeleton pitch -200 reverb 30
+  syn DinoJump 0.15 square 440-880 -- lowpass 3000 fade q 0.005 0.15 0.08; save dinoJump DinoJump
+  syn DinoHit 0.35 square 220-70 -- lowpass 1500 fade q 0.005 0.35 0.25; save dinoHit DinoHit
+  blips Passed 0.07 E6 B6; save hurdlePassed Passed
 }
 
 # A few bars of a bouncy beat for the dancing episode.

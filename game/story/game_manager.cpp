@@ -16,13 +16,11 @@
 #include "game/state/level_statics.h"
 #include "game/state/persistable_data.h"
 #include "game/story/story_length.h"
-#include "monetization/ads/ads_manager.h"
 #include "monetization/analytics/game_analytics.h"
 #include "monetization/facade/monetization_services.h"
 
 namespace game {
 
-using Monetization::Runtime::AdsManager;
 using Monetization::Runtime::GameAnalytics;
 using Monetization::Runtime::MonetizationServices;
 using Monetization::Runtime::ProgressionStatus;
@@ -151,7 +149,7 @@ engine::Routine GameManager::StartRoutine() {
     HideTickButtons();
   }
   // A medium rectangle left by a panel of the last screen does not stay over the level.
-  AdsManager::HideMRec();
+  MonetizationServices::Ads::HideMrec();
 }
 
 void GameManager::OpenDollSelection() {

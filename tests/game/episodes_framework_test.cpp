@@ -12,6 +12,7 @@
 #include "game/state/level_statics.h"
 #include "game/story/game_manager.h"
 #include "gameplay_scene_fixture.h"
+#include "support/test_app.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -25,7 +26,7 @@ using game::GameManager;
 using game::GamePrefs;
 namespace PrefKeys = game::PrefKeys;
 
-constexpr float kStep = 1.0f / 60;
+using testsupport::kStep;
 
 class EpisodeTest : public ::testing::Test {
 protected:

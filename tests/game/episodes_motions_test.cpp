@@ -11,6 +11,7 @@
 #include "game/state/level_statics.h"
 #include "game/story/game_manager.h"
 #include "gameplay_scene_fixture.h"
+#include "support/test_app.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,10 +27,10 @@ using game::GameManager;
 using game::GamePrefs;
 namespace PrefKeys = game::PrefKeys;
 
+using testsupport::kStep;
+
 class MotionsTest : public ::testing::Test {
 protected:
-  static constexpr float kStep = 1.0f / 60;
-
   MotionsTest() {
     game::LevelStatics::ResetProcess();
     engine::Log::SetEchoToStderr(false);

@@ -14,6 +14,7 @@
 #include "game/story/game_manager.h"
 #include "gameplay_scene_fixture.h"
 #include "monetization/ads/ads_manager.h"
+#include "support/test_app.h"
 #include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ using game::GamePrefs;
 namespace PrefKeys = game::PrefKeys;
 using Slot = BookItemTypeMain;
 
-constexpr float kStep = 1.0f / 60;
+using testsupport::kStep;
 
 class LevelTest : public ::testing::Test {
 protected:

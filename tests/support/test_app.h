@@ -11,6 +11,9 @@
 
 namespace testsupport {
 
+// One frame at the game's 60 frames a second.
+inline constexpr float kStep = 1.0f / 60;
+
 class TempDir {
 public:
   TempDir() {
