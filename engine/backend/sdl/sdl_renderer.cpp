@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/sdl_renderer.h"
 
 #include "engine/backend/sdl/sdl_call_log.h"
+#include "engine/backend/sdl/sdl_svg_raster.h"
 #include "engine/core/log.h"
 
 #include <SDL.h>
@@ -9,16 +10,14 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <utility>
 
 namespace engine {
 
 namespace {
-
-// Every texture and target in one format: the software renderer's fast blitters (and its
-// colour-modulated ones, 19 ms against 46 ms for 200 tinted sprites) are for ARGB8888.
-constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 SDL_Color ToSdl(Color c) {
   return {ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), ChannelByte(c.a)};
@@ -295,19 +294,16 @@ void SdlRenderer::EndOffscreenInto(Image &picture) {
 // --- Textures -------------------------------------------------------------------------------
 
 namespace {
-// Every pixel of an ARGB8888 surface at full alpha.
-bool Opaque(const SDL_Surface &surface) {
-  for (int y = 0; y < surface.h; ++y) {
-    const auto *row = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(surface.pixels) +
-                                                       ptrdiff_t(y) * surface.pitch);
-    for (int x = 0; x < surface.w; ++x)
-      if ((row[x] >> 24) != 0xFF) return false;
-  }
-  return true;
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path &file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string{std::istreambuf_iterator<char>(in), {}};
 }
+
 } // namespace
 
-TextureHandle SdlRenderer::Adopt(SDL_Surface *surface) {
+TextureHandle SdlRenderer::Adopt(SDL_Surface *surface, std::optional<bool> knownOpaque) {
   if (!surface) return {};
   SDL_Surface *converted = surface->format->format == kTextureFormat
                                ? surface
@@ -318,7 +314,7 @@ TextureHandle SdlRenderer::Adopt(SDL_Surface *surface) {
                                 converted->h);
     if (texture) SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
   }
-  const bool opaque = texture && Opaque(*converted);
+  const bool opaque = texture && knownOpaque.value_or(Opaque(*converted));
   if (converted && converted != surface) SDL_FreeSurface(converted);
   SDL_FreeSurface(surface);
   if (!texture) {
@@ -337,10 +333,12 @@ TextureHandle SdlRenderer::Adopt(SDL_Surface *surface) {
 TextureHandle SdlRenderer::LoadTexture(const std::filesystem::path &file, int width, int height,
                                        int *outWidth, int *outHeight) {
   SDL_Surface *surface = nullptr;
+  std::optional<bool> opaque;
   if (file.extension() == ".svg") {
-    if (SDL_RWops *rw = SDL_RWFromFile(file.c_str(), "rb")) {
-      surface = IMG_LoadSizedSVG_RW(rw, std::max(width, 0), std::max(height, 0));
-      SDL_RWclose(rw);
+    if (const auto text = ReadWholeFile(file)) {
+      bool allOpaque = false;
+      surface = RasteriseSvg(*text, width, height, &allOpaque);
+      opaque = allOpaque;
     }
   } else {
     surface = IMG_Load(file.c_str());
@@ -351,7 +349,7 @@ TextureHandle SdlRenderer::LoadTexture(const std::filesystem::path &file, int wi
   }
   if (outWidth) *outWidth = surface->w;
   if (outHeight) *outHeight = surface->h;
-  return Adopt(surface);
+  return Adopt(surface, opaque);
 }
 
 TextureHandle SdlRenderer::CreateTexture(const Image &image) {

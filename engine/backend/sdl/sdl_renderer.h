@@ -68,7 +68,8 @@ private:
     int width, height;
     std::optional<Rect> outerClip; // restored when the target ends
   };
-  TextureHandle Adopt(SDL_Surface *surface); // frees the surface
+  // Frees the surface; `knownOpaque` spares a scan of its pixels when the caller knows.
+  TextureHandle Adopt(SDL_Surface *surface, std::optional<bool> knownOpaque = std::nullopt);
   void ReadPixelsInto(Rect area, Image &image);
   void UseBlending(SDL_Texture *texture, bool blend);
   // True when the vertices' bounds miss the output (or the clip) entirely.
