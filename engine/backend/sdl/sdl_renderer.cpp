@@ -3,6 +3,7 @@
 #include "engine/backend/sdl/sdl_call_log.h"
 #include "engine/backend/sdl/sdl_svg_raster.h"
 #include "engine/core/log.h"
+#include "engine/core/worker_pool.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,8 +11,10 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <condition_variable>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -301,7 +304,46 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path &file) {
   return std::string{std::istreambuf_iterator<char>(in), {}};
 }
 
+// A picture file in the texture format, with whether it is opaque when that is known; nullptr
+// when it cannot be read (IMG_GetError says why, on this thread). Safe on any thread.
+SDL_Surface *RasteriseFile(const std::filesystem::path &file, int width, int height,
+                           std::optional<bool> *opaque) {
+  if (file.extension() != ".svg") return IMG_Load(file.c_str());
+  const auto text = ReadWholeFile(file);
+  if (!text) return nullptr;
+  bool allOpaque = false;
+  SDL_Surface *surface = RasteriseSvg(*text, width, height, &allOpaque);
+  *opaque = allOpaque;
+  return surface;
+}
+
 } // namespace
+
+struct SdlRenderer::Prepared {
+  std::mutex mutex;
+  std::condition_variable ready;
+  bool done = false;
+  SDL_Surface *surface = nullptr; // owned until taken
+  std::optional<bool> opaque;
+  std::string error;
+  ~Prepared() { SDL_FreeSurface(surface); }
+};
+
+void SdlRenderer::PrepareTexture(const std::filesystem::path &file, int width, int height) {
+  auto &slot = prepared_[PreparedKey{file.string(), width, height}];
+  if (slot) return;
+  slot = std::make_shared<Prepared>();
+  WorkerPool::Shared().Submit([prepared = slot, file, width, height] {
+    std::optional<bool> opaque;
+    SDL_Surface *surface = RasteriseFile(file, width, height, &opaque);
+    std::lock_guard lock(prepared->mutex);
+    prepared->surface = surface;
+    prepared->opaque = opaque;
+    if (!surface) prepared->error = IMG_GetError();
+    prepared->done = true;
+    prepared->ready.notify_all();
+  });
+}
 
 TextureHandle SdlRenderer::Adopt(SDL_Surface *surface, std::optional<bool> knownOpaque) {
   if (!surface) return {};
@@ -334,17 +376,32 @@ TextureHandle SdlRenderer::LoadTexture(const std::filesystem::path &file, int wi
                                        int *outWidth, int *outHeight) {
   SDL_Surface *surface = nullptr;
   std::optional<bool> opaque;
-  if (file.extension() == ".svg") {
-    if (const auto text = ReadWholeFile(file)) {
-      bool allOpaque = false;
-      surface = RasteriseSvg(*text, width, height, &allOpaque);
-      opaque = allOpaque;
+  std::string error;
+  if (const auto it = prepared_.find(PreparedKey{file.string(), width, height});
+      it != prepared_.end()) {
+    const std::shared_ptr<Prepared> prepared = it->second;
+    prepared_.erase(it);
+    // The worker may not have started it yet: help with the queue rather than wait idle.
+    for (;;) {
+      {
+        std::unique_lock lock(prepared->mutex);
+        if (prepared->done) break;
+      }
+      if (WorkerPool::Shared().RunOne()) continue;
+      std::unique_lock lock(prepared->mutex);
+      prepared->ready.wait(lock, [&] { return prepared->done; });
+      break;
     }
+    std::lock_guard lock(prepared->mutex);
+    surface = std::exchange(prepared->surface, nullptr);
+    opaque = prepared->opaque;
+    error = prepared->error;
   } else {
-    surface = IMG_Load(file.c_str());
+    surface = RasteriseFile(file, width, height, &opaque);
+    if (!surface) error = IMG_GetError();
   }
   if (!surface) {
-    Log::Error("Cannot load " + file.string() + ": " + IMG_GetError());
+    Log::Error("Cannot load " + file.string() + ": " + error);
     return {};
   }
   if (outWidth) *outWidth = surface->w;

@@ -11,7 +11,9 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -51,6 +53,7 @@ public:
   void EndOffscreenInto(Image &picture) override;
   TextureHandle LoadTexture(const std::filesystem::path &file, int width, int height, int *outWidth,
                             int *outHeight) override;
+  void PrepareTexture(const std::filesystem::path &file, int width, int height) override;
   TextureHandle CreateTexture(const Image &image) override;
   void ReleaseTexture(TextureHandle texture) override;
   TextBitmap RenderText(const std::filesystem::path &font, int pixelSize, std::string_view utf8,
@@ -76,6 +79,10 @@ private:
   bool OutsideView(std::span<const Vertex> vertices) const;
   bool DrawRectangle(SDL_Texture *texture, std::span<const Vertex> vertices,
                      std::span<const int> indices);
+  // Pixels rasterised on a worker for a later LoadTexture; the worker fills it, the main thread
+  // takes it.
+  struct Prepared;
+  using PreparedKey = std::tuple<std::string, int, int>;
   TTF_Font *Font(const std::filesystem::path &file, int pixelSize);
   SDL_Surface *RenderTextSurface(TTF_Font *font, std::string_view utf8, int wrapWidth,
                                  TextAlign align);
@@ -90,7 +97,8 @@ private:
   Target spare_{nullptr, 0, 0, std::nullopt};
   std::optional<Rect> clip_;
   std::unordered_map<uint32_t, SDL_Texture *> textures_;
-  std::unordered_set<SDL_Texture *> opaque_; // every pixel at full alpha
+  std::unordered_set<SDL_Texture *> opaque_;                  // every pixel at full alpha
+  std::map<PreparedKey, std::shared_ptr<Prepared>> prepared_; // main thread only
   SdlCallLog *log_ = nullptr;
   std::vector<SDL_Vertex>
       sdlVertices_; // DrawTriangles' conversion, reused so drawing never allocates
