@@ -305,15 +305,24 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path &file) {
 }
 
 // A picture file in the texture format, with whether it is opaque when that is known; nullptr
-// when it cannot be read (IMG_GetError says why, on this thread). Safe on any thread.
+// and the reason when it cannot be read. Safe on any thread; a file that is not there is found
+// without asking SDL, whose error text would stay behind in a worker thread's storage.
 SDL_Surface *RasteriseFile(const std::filesystem::path &file, int width, int height,
-                           std::optional<bool> *opaque) {
-  if (file.extension() != ".svg") return IMG_Load(file.c_str());
-  const auto text = ReadWholeFile(file);
-  if (!text) return nullptr;
-  bool allOpaque = false;
-  SDL_Surface *surface = RasteriseSvg(*text, width, height, &allOpaque);
-  *opaque = allOpaque;
+                           std::optional<bool> *opaque, std::string *error) {
+  std::error_code missing;
+  if (!std::filesystem::is_regular_file(file, missing)) {
+    *error = "no such file";
+    return nullptr;
+  }
+  SDL_Surface *surface = nullptr;
+  if (file.extension() != ".svg") {
+    surface = IMG_Load(file.c_str());
+  } else if (const auto text = ReadWholeFile(file)) {
+    bool allOpaque = false;
+    surface = RasteriseSvg(*text, width, height, &allOpaque);
+    *opaque = allOpaque;
+  }
+  if (!surface) *error = IMG_GetError();
   return surface;
 }
 
@@ -335,11 +344,12 @@ void SdlRenderer::PrepareTexture(const std::filesystem::path &file, int width, i
   slot = std::make_shared<Prepared>();
   WorkerPool::Shared().Submit([prepared = slot, file, width, height] {
     std::optional<bool> opaque;
-    SDL_Surface *surface = RasteriseFile(file, width, height, &opaque);
+    std::string error;
+    SDL_Surface *surface = RasteriseFile(file, width, height, &opaque, &error);
     std::lock_guard lock(prepared->mutex);
     prepared->surface = surface;
     prepared->opaque = opaque;
-    if (!surface) prepared->error = IMG_GetError();
+    prepared->error = std::move(error);
     prepared->done = true;
     prepared->ready.notify_all();
   });
@@ -397,8 +407,7 @@ TextureHandle SdlRenderer::LoadTexture(const std::filesystem::path &file, int wi
     opaque = prepared->opaque;
     error = prepared->error;
   } else {
-    surface = RasteriseFile(file, width, height, &opaque);
-    if (!surface) error = IMG_GetError();
+    surface = RasteriseFile(file, width, height, &opaque, &error);
   }
   if (!surface) {
     Log::Error("Cannot load " + file.string() + ": " + error);
