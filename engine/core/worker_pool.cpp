@@ -26,51 +26,77 @@ WorkerPool &WorkerPool::Shared() {
   return pool;
 }
 
-void WorkerPool::Submit(std::function<void()> job) {
+void WorkerPool::Submit(std::function<void()> job) { Enqueue({std::move(job)}); }
+
+void WorkerPool::Enqueue(Item item) {
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(job));
+    if (queued_ == ring_.size()) {
+      std::vector<Item> wider(std::max<size_t>(16, ring_.size() * 2));
+      for (size_t i = 0; i < queued_; ++i) wider[i] = std::move(ring_[(head_ + i) % ring_.size()]);
+      ring_ = std::move(wider);
+      head_ = 0;
+    }
+    ring_[(head_ + queued_) % ring_.size()] = std::move(item);
+    ++queued_;
   }
   wake_.notify_one();
 }
 
+bool WorkerPool::Take(Item &item) {
+  if (queued_ == 0) return false;
+  item = std::move(ring_[head_]);
+  ring_[head_] = Item{};
+  head_ = (head_ + 1) % ring_.size();
+  --queued_;
+  return true;
+}
+
+void WorkerPool::Run(Item &item) {
+  if (item.call)
+    item.call(item.context, item.index);
+  else
+    item.job();
+  if (item.group) item.group->Finished();
+}
+
 bool WorkerPool::RunOne() {
-  std::function<void()> job;
+  Item item;
   {
     std::lock_guard lock(mutex_);
-    if (queue_.empty()) return false;
-    job = std::move(queue_.front());
-    queue_.pop_front();
+    if (!Take(item)) return false;
   }
-  job();
+  Run(item);
   return true;
 }
 
 void WorkerPool::Work() {
   for (;;) {
-    std::function<void()> job;
+    Item item;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-      if (queue_.empty()) return;
-      job = std::move(queue_.front());
-      queue_.pop_front();
+      wake_.wait(lock, [this] { return stopping_ || queued_ > 0; });
+      if (!Take(item)) return;
     }
-    job();
+    Run(item);
   }
 }
 
-void JobGroup::Submit(std::function<void()> job) {
+void JobGroup::Submit(std::function<void()> job) { Add({std::move(job)}); }
+
+void JobGroup::Add(WorkerPool::Item item) {
   {
     std::lock_guard lock(mutex_);
     ++pending_;
   }
-  pool_.Submit([this, job = std::move(job)] {
-    job();
-    std::lock_guard lock(mutex_);
-    // Notified under the lock: the waiter may destroy the group as soon as it sees zero.
-    if (--pending_ == 0) finished_.notify_all();
-  });
+  item.group = this;
+  pool_.Enqueue(std::move(item));
+}
+
+void JobGroup::Finished() {
+  std::lock_guard lock(mutex_);
+  // Notified under the lock: the waiter may destroy the group as soon as it sees zero.
+  if (--pending_ == 0) finished_.notify_all();
 }
 
 void JobGroup::Wait() {

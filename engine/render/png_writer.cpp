@@ -73,20 +73,19 @@ bool WritePngBytes(const Image &image, int level, std::vector<uint8_t> &out) {
   // Kept per thread, so that a screenshot a frame reuses the last one's room.
   thread_local std::vector<Band> bands;
   bands.resize(size_t(bandCount));
-  {
-    JobGroup group;
-    for (int b = 0; b < bandCount; ++b)
-      group.Submit([&image, &band = bands[size_t(b)], b, bandCount, rowBytes, level] {
-        const int top = image.height * b / bandCount, end = image.height * (b + 1) / bandCount;
-        band.raw.resize(size_t(end - top) * (rowBytes + 1));
-        uint8_t *to = band.raw.data();
-        for (int y = top; y < end; ++y, to += rowBytes + 1) {
-          to[0] = 0;
-          std::copy_n(image.rgba.data() + size_t(y) * rowBytes, rowBytes, to + 1);
-        }
-        Deflate(band, std::clamp(level, 0, 9), b == bandCount - 1);
-      });
-  }
+  // The caller's bands, named by reference: inside the job `bands` would be the worker's own.
+  auto deflateBand = [&image, &mine = bands, bandCount, rowBytes, level](int b) {
+    Band &band = mine[size_t(b)];
+    const int top = image.height * b / bandCount, end = image.height * (b + 1) / bandCount;
+    band.raw.resize(size_t(end - top) * (rowBytes + 1));
+    uint8_t *to = band.raw.data();
+    for (int y = top; y < end; ++y, to += rowBytes + 1) {
+      to[0] = 0;
+      std::copy_n(image.rgba.data() + size_t(y) * rowBytes, rowBytes, to + 1);
+    }
+    Deflate(band, std::clamp(level, 0, 9), b == bandCount - 1);
+  };
+  JobGroup().ForEach(bandCount, deflateBand);
 
   type = OpenChunk(out, "IDAT");
   out.insert(out.end(), {0x78, 0x01}); // the zlib header: deflate, no dictionary

@@ -57,26 +57,23 @@ SDL_Surface *RasteriseInBands(std::string_view text, int width, int height, bool
   SDL_Surface *out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, kTextureFormat);
   if (!out) return nullptr;
   std::atomic<bool> cut = true, allOpaque = true;
-  {
-    JobGroup group;
-    for (int band = 0; band < bands; ++band)
-      group.Submit([&, band] {
-        const int top = outH * band / bands, rows = outH * (band + 1) / bands - top;
-        const auto bandText = SvgBand(text, *root, scale, top, rows);
-        SDL_Surface *pixels = bandText ? RasteriseWhole(*bandText, 0, rows) : nullptr;
-        // A band rounded to another width would shift the columns: the whole picture instead.
-        if (!pixels || pixels->w != outW || pixels->h < rows) {
-          cut = false;
-        } else {
-          for (int y = 0; y < rows; ++y)
-            std::memcpy(static_cast<Uint8 *>(out->pixels) + ptrdiff_t(top + y) * out->pitch,
-                        static_cast<const Uint8 *>(pixels->pixels) + ptrdiff_t(y) * pixels->pitch,
-                        size_t(outW) * 4);
-          if (!OpaqueRows(*pixels, rows)) allOpaque = false;
-        }
-        SDL_FreeSurface(pixels);
-      });
-  }
+  auto rasteriseBand = [&](int band) {
+    const int top = outH * band / bands, rows = outH * (band + 1) / bands - top;
+    const auto bandText = SvgBand(text, *root, scale, top, rows);
+    SDL_Surface *pixels = bandText ? RasteriseWhole(*bandText, 0, rows) : nullptr;
+    // A band rounded to another width would shift the columns: the whole picture instead.
+    if (!pixels || pixels->w != outW || pixels->h < rows) {
+      cut = false;
+    } else {
+      for (int y = 0; y < rows; ++y)
+        std::memcpy(static_cast<Uint8 *>(out->pixels) + ptrdiff_t(top + y) * out->pitch,
+                    static_cast<const Uint8 *>(pixels->pixels) + ptrdiff_t(y) * pixels->pitch,
+                    size_t(outW) * 4);
+      if (!OpaqueRows(*pixels, rows)) allOpaque = false;
+    }
+    SDL_FreeSurface(pixels);
+  };
+  JobGroup().ForEach(bands, rasteriseBand);
   if (!cut) {
     SDL_FreeSurface(out);
     return nullptr;
