@@ -8,6 +8,7 @@
 #include "content/economy/coin_objects.h"
 #include "engine/assets/assets.h"
 #include "engine/backend/headless/headless_platform.h"
+#include "engine/core/block_pool.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "game/book/pages.h"
@@ -111,7 +112,10 @@ TEST_F(GameplayIdleFrame, ADrawnPageTurnOnceThePagesHaveComeRoundAllocatesNothin
   for (size_t i = 0; i < 2 * pages; ++i) Turn(false);
   Turn(true); // the drawing pass's buffers grow to a turn's size
   ASSERT_FALSE(game::Book::Pages::instance->rotate) << "the turns finished";
-  EXPECT_EQ(testsupport::CountAllocations([&] { Turn(true); }), 0);
+  const long allocations = testsupport::CountAllocations([&] { Turn(true); });
+  // Under AddressSanitizer a turn's routine frames are plain allocations (block_pool.h); the
+  // turn still runs there, for what the sanitizer sees.
+  if (engine::block_pool::kPooled) EXPECT_EQ(allocations, 0);
 }
 
 } // namespace
