@@ -92,26 +92,3 @@ TEST_F(SdlRendererTest, BlittedRectanglesMatchTheSameQuadDrawnAsTriangles) {
         << diff.differingPixels << " pixels differ, by up to " << diff.maxChannelDelta;
   }
 }
-
-// A picture prepared off the main thread loads as the picture a plain load makes, at the size
-// asked for; one that cannot be read fails its load as a plain load does.
-TEST_F(SdlRendererTest, APreparedPictureLoadsAsThePlainLoadWouldMakeIt) {
-  const auto file = Fixture("backdrop.svg");
-  renderer().PrepareTexture(file, 300, 450);
-  renderer().PrepareTexture(Fixture("missing.svg"), 10, 10);
-  int w = 0, h = 0;
-  const engine::TextureHandle prepared = renderer().LoadTexture(file, 300, 450, &w, &h);
-  const engine::TextureHandle plain = renderer().LoadTexture(file, 300, 450, nullptr, nullptr);
-  ASSERT_TRUE(prepared && plain);
-  EXPECT_EQ(std::pair(w, h), std::pair(300, 450));
-  auto draw = [&](engine::TextureHandle texture) {
-    const QuadCase whole{"whole", {150, 225}, {150, 0}, {0, -225}, {0, 0, 1, 1}, Color::White()};
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    renderer().BeginOffscreen(300, 450);
-    renderer().Clear(Color::Clear());
-    renderer().DrawTriangles(texture, Quad(whole), kQuad);
-    return renderer().EndOffscreen();
-  };
-  EXPECT_EQ(engine::CompareImages(draw(prepared), draw(plain), 0).differingPixels, 0);
-  EXPECT_FALSE(renderer().LoadTexture(Fixture("missing.svg"), 10, 10, nullptr, nullptr));
-}

@@ -4,6 +4,7 @@
 #include "engine/backend/sdl/sdl_svg_raster.h"
 #include "engine/core/log.h"
 #include "engine/core/worker_pool.h"
+#include "engine/io/dispatcher.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -332,27 +333,48 @@ struct SdlRenderer::Prepared {
   std::mutex mutex;
   std::condition_variable ready;
   bool done = false;
-  SDL_Surface *surface = nullptr; // owned until taken
+  SDL_Surface *surface = nullptr; // owned until its texture is made
   std::optional<bool> opaque;
   std::string error;
+  // Main thread only.
+  TextureHandle texture;
+  int width = 0, height = 0;
   ~Prepared() { SDL_FreeSurface(surface); }
 };
+
+void SdlRenderer::AdoptPrepared(Prepared &prepared) {
+  SDL_Surface *surface = nullptr;
+  {
+    std::lock_guard lock(prepared.mutex);
+    surface = std::exchange(prepared.surface, nullptr);
+  }
+  if (!surface) return;
+  prepared.width = surface->w;
+  prepared.height = surface->h;
+  prepared.texture = Adopt(surface, prepared.opaque);
+}
 
 void SdlRenderer::PrepareTexture(const std::filesystem::path &file, int width, int height) {
   auto &slot = prepared_[PreparedKey{file.string(), width, height}];
   if (slot) return;
   slot = std::make_shared<Prepared>();
-  WorkerPool::Shared().Submit([prepared = slot, file, width, height] {
-    std::optional<bool> opaque;
-    std::string error;
-    SDL_Surface *surface = RasteriseFile(file, width, height, &opaque, &error);
-    std::lock_guard lock(prepared->mutex);
-    prepared->surface = surface;
-    prepared->opaque = opaque;
-    prepared->error = std::move(error);
-    prepared->done = true;
-    prepared->ready.notify_all();
-  });
+  WorkerPool::Shared().Submit(
+      [prepared = slot, file, width, height, renderer = this, alive = std::weak_ptr<int>(alive_)] {
+        std::optional<bool> opaque;
+        std::string error;
+        SDL_Surface *surface = RasteriseFile(file, width, height, &opaque, &error);
+        {
+          std::lock_guard lock(prepared->mutex);
+          prepared->surface = surface;
+          prepared->opaque = opaque;
+          prepared->error = std::move(error);
+          prepared->done = true;
+          prepared->ready.notify_all();
+        }
+        Dispatcher::TryEnqueue([prepared, renderer, alive] {
+          if (alive.lock()) renderer->AdoptPrepared(*prepared);
+        });
+      });
 }
 
 TextureHandle SdlRenderer::Adopt(SDL_Surface *surface, std::optional<bool> knownOpaque) {
@@ -382,33 +404,41 @@ TextureHandle SdlRenderer::Adopt(SDL_Surface *surface, std::optional<bool> known
   return handle;
 }
 
+TextureHandle SdlRenderer::ClaimPrepared(Prepared &prepared, const std::filesystem::path &file,
+                                         int *outWidth, int *outHeight) {
+  // The worker may not have started it yet: help with the queue rather than wait idle.
+  for (;;) {
+    {
+      std::unique_lock lock(prepared.mutex);
+      if (prepared.done) break;
+    }
+    if (WorkerPool::Shared().RunOne()) continue;
+    std::unique_lock lock(prepared.mutex);
+    prepared.ready.wait(lock, [&] { return prepared.done; });
+    break;
+  }
+  AdoptPrepared(prepared); // unless the dispatcher has handed it over already
+  if (!prepared.texture) {
+    std::lock_guard lock(prepared.mutex);
+    Log::Error("Cannot load " + file.string() + ": " + prepared.error);
+    return {};
+  }
+  if (outWidth) *outWidth = prepared.width;
+  if (outHeight) *outHeight = prepared.height;
+  return prepared.texture;
+}
+
 TextureHandle SdlRenderer::LoadTexture(const std::filesystem::path &file, int width, int height,
                                        int *outWidth, int *outHeight) {
-  SDL_Surface *surface = nullptr;
-  std::optional<bool> opaque;
-  std::string error;
   if (const auto it = prepared_.find(PreparedKey{file.string(), width, height});
       it != prepared_.end()) {
     const std::shared_ptr<Prepared> prepared = it->second;
     prepared_.erase(it);
-    // The worker may not have started it yet: help with the queue rather than wait idle.
-    for (;;) {
-      {
-        std::unique_lock lock(prepared->mutex);
-        if (prepared->done) break;
-      }
-      if (WorkerPool::Shared().RunOne()) continue;
-      std::unique_lock lock(prepared->mutex);
-      prepared->ready.wait(lock, [&] { return prepared->done; });
-      break;
-    }
-    std::lock_guard lock(prepared->mutex);
-    surface = std::exchange(prepared->surface, nullptr);
-    opaque = prepared->opaque;
-    error = prepared->error;
-  } else {
-    surface = RasteriseFile(file, width, height, &opaque, &error);
+    return ClaimPrepared(*prepared, file, outWidth, outHeight);
   }
+  std::optional<bool> opaque;
+  std::string error;
+  SDL_Surface *surface = RasteriseFile(file, width, height, &opaque, &error);
   if (!surface) {
     Log::Error("Cannot load " + file.string() + ": " + error);
     return {};

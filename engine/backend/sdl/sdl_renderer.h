@@ -53,6 +53,8 @@ public:
   void EndOffscreenInto(Image &picture) override;
   TextureHandle LoadTexture(const std::filesystem::path &file, int width, int height, int *outWidth,
                             int *outHeight) override;
+  // The pixels are made on a worker; the texture at the start of a later frame, when the
+  // dispatcher hands them to the main thread, so that the first draw has nothing left to do.
   void PrepareTexture(const std::filesystem::path &file, int width, int height) override;
   TextureHandle CreateTexture(const Image &image) override;
   void ReleaseTexture(TextureHandle texture) override;
@@ -80,8 +82,12 @@ private:
   bool DrawRectangle(SDL_Texture *texture, std::span<const Vertex> vertices,
                      std::span<const int> indices);
   // Pixels rasterised on a worker for a later LoadTexture; the worker fills it, the main thread
-  // takes it.
+  // makes the texture of it when the dispatcher hands it over (or when LoadTexture cannot wait).
   struct Prepared;
+  void AdoptPrepared(Prepared &prepared);
+  // Waits for the pixels if need be and returns their texture.
+  TextureHandle ClaimPrepared(Prepared &prepared, const std::filesystem::path &file, int *outWidth,
+                              int *outHeight);
   using PreparedKey = std::tuple<std::string, int, int>;
   TTF_Font *Font(const std::filesystem::path &file, int pixelSize);
   SDL_Surface *RenderTextSurface(TTF_Font *font, std::string_view utf8, int wrapWidth,
@@ -99,6 +105,7 @@ private:
   std::unordered_map<uint32_t, SDL_Texture *> textures_;
   std::unordered_set<SDL_Texture *> opaque_;                  // every pixel at full alpha
   std::map<PreparedKey, std::shared_ptr<Prepared>> prepared_; // main thread only
+  std::shared_ptr<int> alive_ = std::make_shared<int>();      // handed-over pixels check it
   SdlCallLog *log_ = nullptr;
   std::vector<SDL_Vertex>
       sdlVertices_; // DrawTriangles' conversion, reused so drawing never allocates
