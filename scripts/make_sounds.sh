@@ -216,6 +216,20 @@ effects() {
   whoosh BgZoom 0.8 200 700; save bgZoomInSound BgZoom
   whoosh BtnTrans 0.25 900 1500; syn BtnPop 0.12 sine 700-1000 -- fade q 0 0.12 0.1 vol 0.5
   mixed ButtonTrans BtnTrans.wav BtnPop.wav; save buttonTransitionSound ButtonTrans
+  episode_effects
+}
+
+# The clips the episodes' own sound sources play: the Halloween door and the runner game.
+episode_effects() {
+  thud KnockT 0.12 200 90; syn KnockN 0.05 brownnoise -- lowpass 1500 fade q 0 0.05 0.045
+  mixed Knock KnockT.wav KnockN.wav; save knockSound Knock
+  syn Creak 1.1 sawtooth 180-320 -- tremolo 23 70 bandpass 900 3q fade q 0.05 1.1 0.4; save doorOpen Creak
+  say SkelVoice "hah hah hah hah!" 10 210 en-us+m7
+  syn Rattle 1.2 whitenoise -- bandpass 3000 2q tremolo 18 95 vol 0.3 fade q 0.02 1.2 0.4
+  mixed Skeleton SkelVoice.wav Rattle.wav; save skeletonLaugh Skeleton pitch -200 reverb 30
+  syn DinoJump 0.15 square 440-880 -- lowpass 3000 fade q 0.005 0.15 0.08; save dinoJump DinoJump
+  syn DinoHit 0.35 square 220-70 -- lowpass 1500 fade q 0.005 0.35 0.25; save dinoHit DinoHit
+  blips Passed 0.07 E6 B6; save hurdlePassed Passed
 }
 
 # A few bars of a bouncy beat for the dancing episode.
@@ -266,18 +280,29 @@ voices() {
   say Laugh3 "tee hee!" 99 200 en-us+f5; save emojiHappy3 Laugh3 pitch 350
 }
 
-# The episodes' voiced lines, from content/episodes/episodes.json: the doll and her friend speak
-# with different voices. Needs jq.
+# The episodes' voiced lines, from content/episodes/episodes.json (the bubbles-only episodes) and
+# content/episodes/lines/*.json (one per scripted episode, its groups' lines numbered on from 1):
+# the doll and her friend speak with different voices, and a line marked "voice": "boy" in a
+# boy's. Needs jq.
 episodes() {
   local dir=$root/content/sounds/episodes
   mkdir -p "$dir"
   local voice n speaker text
   while IFS=$'\t' read -r voice n speaker text; do
-    if [[ $speaker == doll ]]; then say "$voice.$n" "$text" 60 150 en-us+f3; else say "$voice.$n" "$text" 45 150 en-us+f2; fi
+    case $speaker in
+      doll) say "$voice.$n" "$text" 60 150 en-us+f3 ;;
+      boy) say "$voice.$n" "$text" 40 150 en-us+m3 ;;
+      *) say "$voice.$n" "$text" 45 150 en-us+f2 ;;
+    esac
     sox "$tmp/$voice.$n.wav" "$tmp/$voice.$n.final.wav" reverb 10 norm -3
     sox "$tmp/$voice.$n.final.wav" -C 3 "$dir/${voice}_$n.ogg"
     printf '%-28s %5.2f s\n' "${voice}_$n" "$(length "$dir/${voice}_$n.ogg")"
-  done < <(jq -r '.episodes[] | .voice as $v | .lines | to_entries[] | [$v, (.key + 1), .value.speaker, .value.text] | @tsv' "$root/content/episodes/episodes.json")
+  done < <(
+    jq -r '.episodes[] | .voice as $v | .lines | to_entries[] | [$v, (.key + 1), .value.speaker, .value.text] | @tsv' "$root/content/episodes/episodes.json"
+    for lines in "$root"/content/episodes/lines/*.json; do
+      jq -r '.voice as $v | [.groups[].lines[]] | to_entries[] | [$v, (.key + 1), (.value.voice // .value.speaker), .value.text] | @tsv' "$lines"
+    done
+  )
 }
 
 # The diary's story lines, from content/diary/stories.json, in the doll's voice.

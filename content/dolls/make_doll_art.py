@@ -47,8 +47,18 @@ MESS = {
     "slime": {"main": "#b5d98a", "shade": "#7fae55", "light": "#dcf0c0", "accent": "#c9aef2"},
     "trash": {"main": "#b8b4bc", "shade": "#86808c", "light": "#dedbe0", "accent": "#f4c07a"},
 }
-# The special dresses and the colour of the hairdo that comes with each.
-SPECIAL = {"pink": "golden", "purple": "white", "blue": "brown"}
+# The special dresses, one per level number in level order: the gown's colour and shape and the
+# hairdo and crown that come with it. The id keeps colour and shape: "Special_gala_pink" is the
+# pink gown, "Special_party_red" the red party dress.
+SPECIAL = [
+    ("pink", "gown", "long", "golden", "tiara"), ("purple", "gown", "long", "white", "tiara"),
+    ("blue", "gown", "long", "brown", "tiara"), ("red", "party", "curly", "black", "flowers"),
+    ("yellow", "sundress", "buns", "brown", "flowers"), ("green", "gown", "swept", "golden", "tiara"),
+    ("orange", "party", "bob", "brown", "flowers"), ("white", "gown", "long", "lilac", "tiara"),
+    ("black", "party", "swept", "golden", "tiara"), ("purple", "sundress", "curly", "pink", "flowers"),
+    ("blue", "party", "buns", "golden", "flowers"), ("pink", "sundress", "swept", "brown", "tiara"),
+    ("red", "gown", "long", "golden", "tiara"),
+]
 # The makeup pictures the face layers take (the makeup tools choose among them).
 MAKEUP = {
     "rose": "#ea6f93", "coral": "#f4836b", "berry": "#b64f86", "peach": "#f6a07f",
@@ -132,15 +142,16 @@ def main():
     kinds.append({"kind": "Hair", "layer": "Hair", "box": list(ds.HAIR), "items": hair_items})
     # The special dresses of the video reward: a whole look, hairdo included, on the full canvas.
     special = []
-    for colour, hair_colour in SPECIAL.items():
-        rel = f"wardrobe/Gala/gala_{colour}"
-        parts = [(ws.one_piece("gown"), THEMES[colour]), (ds.hair("long"), HAIR_COLOURS[hair_colour]),
-                 (ws.vail("tiara")[2:], THEMES[colour])]
+    for colour, gown, hairdo, hair_colour, crown in SPECIAL:
+        name = f"{'gala' if gown == 'gown' else gown}_{colour}"
+        rel = f"wardrobe/Gala/{name}"
+        parts = [(ws.one_piece(gown), THEMES[colour]), (ds.hair(hairdo), HAIR_COLOURS[hair_colour]),
+                 (ws.vail(crown)[2:], THEMES[colour])]
         look = "".join(paint(els, {**FIXED, **pal}) for els, pal in parts)
         edge = "".join(backing(els) for els, _ in parts)
         write(rel, svg(ds.FULL, look, comment=f"special dress, {colour}"))
         write(rel + "_sticker", svg(ds.FULL, edge + look, pad=22, comment=f"special dress, {colour}, as a sticker"))
-        special.append({"id": f"Special_gala_{colour}", "colour": colour, "sticker": rel + "_sticker",
+        special.append({"id": f"Special_{name}", "colour": colour, "sticker": rel + "_sticker",
                         "worn": rel})
     with open(os.path.join(CONTENT, "wardrobe", "wardrobe.json"), "w") as f:
         json.dump({"canvas": [500, 1000], "kinds": kinds, "special": special}, f, indent=1)

@@ -1,5 +1,6 @@
-// The story episodes' templates, registered by address ("Episodes/Level1"); the level controller
-// copies the one of its level state under the level-complete holder after makeup.
+// The story episodes' templates, registered by address ("Episodes/Beach"): the bubbles-only ones
+// of episodes.json and the scripted ones; the level controller copies the one of its level state
+// under the level-complete holder after makeup.
 #pragma once
 
 namespace engine {

@@ -10,37 +10,50 @@
 
 namespace content::gameplay {
 
-// The story episode each state ends with.
+// The story episode each state ends with, by the episode's own address: a level's content
+// registers its episode there. The two halves of a pair play the _One and the _Two episode.
 inline constexpr std::array<std::string_view, 17> kEpisodeAddresses{
-    "Episodes/Level1",   "Episodes/Level2",    "Episodes/Level3_A",  "Episodes/Level3_B",
-    "Episodes/Level4",   "Episodes/Level5",    "Episodes/Level6",    "Episodes/Level7",
-    "Episodes/Level8_A", "Episodes/Level8_B",  "Episodes/Level9_A",  "Episodes/Level9_B",
-    "Episodes/Level10",  "Episodes/Level11_A", "Episodes/Level11_B", "Episodes/NailSalon",
-    "Episodes/Level13",
+    "Episodes/College",            // Level1
+    "Episodes/Cafeteria",          // Level2
+    "Episodes/DateNight_One",      // Level3_A
+    "Episodes/DateNight_Two",      // Level3_B
+    "Episodes/SportsWear",         // Level4
+    "Episodes/Beach",              // Level5
+    "Episodes/GamerRoom",          // Level6
+    "Episodes/PajamaParty",        // Level7
+    "Episodes/PartyNight_One",     // Level8_A
+    "Episodes/PartyNight_Two",     // Level8_B
+    "Episodes/PartyNightDay2_One", // Level9_A
+    "Episodes/PartyNightDay2_Two", // Level9_B
+    "Episodes/Halloween",          // Level10
+    "Episodes/Wedding_One",        // Level11_A
+    "Episodes/Wedding_Two",        // Level11_B
+    "Episodes/NailSalon",          // Level12
+    "Episodes/Winter",             // Level13
 };
 
 inline constexpr std::string_view kMakeUpBookAddress = "Books/MakeUp";
 
 // The name bubble's title per level state; the halves of a pair share their story.
 inline constexpr std::array<std::string_view, 18> kLevelTitles{
-    "First Day in Town",        // Level1
-    "Picnic in the Park",       // Level2
-    "The Big Date",             // Level3_A
-    "The Big Date: His Look",   // Level3_B
-    "Rainy Café Morning",       // Level4
-    "Beach Party",              // Level5
-    "Dream Job Interview",      // Level6
-    "Birthday Surprise",        // Level7
-    "Prom Night",               // Level8_A
-    "Prom Night: Her Date",     // Level8_B
-    "Wedding Bells",            // Level9_A
-    "Wedding Bells: The Groom", // Level9_B
-    "Winter Wonderland",        // Level10
-    "Runway Debut",             // Level11_A
-    "Runway Debut: Finale",     // Level11_B
-    "Nail Salon Day",           // Level12
-    "Red Carpet Gala",          // Level13
-    "Coming Soon",              // Level14
+    "First Day at College",    // Level1
+    "Breakfast at the Café",   // Level2
+    "Date Night",              // Level3_A
+    "Date Night: His Look",    // Level3_B
+    "Sports Day",              // Level4
+    "Beach Day",               // Level5
+    "Game Night",              // Level6
+    "Pyjama Party",            // Level7
+    "Party Night",             // Level8_A
+    "Party Night: His Look",   // Level8_B
+    "The Day After the Party", // Level9_A
+    "The Day After: His Look", // Level9_B
+    "Halloween Night",         // Level10
+    "Wedding Day",             // Level11_A
+    "Wedding Day: Ever After", // Level11_B
+    "Nail Salon Day",          // Level12
+    "Winter Wonderland",       // Level13
+    "Coming Soon",             // Level14
 };
 
 } // namespace content::gameplay

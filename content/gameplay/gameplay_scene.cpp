@@ -12,7 +12,10 @@
 #include "content/episodes/episode_capture.h"
 #include "content/gameplay/gameplay_addresses.h"
 #include "content/levelend/level_complete_screen.h"
+#include "content/levelend/task_rows.h"
 #include "content/makeup/makeup_screen.h"
+#include "content/menu/screen_panels.h"
+#include "content/menu/special_dress_button.h"
 #include "content/selection/selection_screen.h"
 #include "content/shell/shell_ui.h"
 #include "engine/anim/animation_clip.h"
@@ -28,6 +31,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/economy/ad_timer_indication_script.h"
+#include "game/shell/scene_names.h"
 #include "game/state/game_prefs.h"
 #include "game/story/game_manager.h"
 
@@ -61,9 +65,10 @@ constexpr kit::ArtFolder Art{"gameplay"};
 
 // --- World
 
-// Backdrop canvases (negative orders) draw under the world: the room, and over it the level's
-// name tag, so that the doll lifted after dressing passes in front of the tag.
-constexpr int kRoomCanvasOrder = -2, kNameTagCanvasOrder = -1;
+// Backdrop canvases (negative orders) draw under the world: the room, over it the level's name
+// tag, so that the doll lifted after dressing passes in front of the tag, and over both the
+// diary, which the snapshot card and the big hand cross.
+constexpr int kRoomCanvasOrder = -3, kNameTagCanvasOrder = -2, kDiaryCanvasOrder = -1;
 
 void AddRoom() {
   GameObject *canvas = ui::CreateCanvas("RoomCanvas", {.sortingOrder = kRoomCanvasOrder});
@@ -165,9 +170,7 @@ void AddTopBar(GameManager &gm, Transform *canvas) {
       {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 200}});
   AddImage("Bar", top->transform(), kStretch, Art("top_bar", 1080, 200));
   economy::AddCoinCounter(top->transform(), AtTop({-330, -82}, {320, 100}));
-  ui::Image *vip = AddImage("SpecialDressButton", top->transform(), AtTop({400, -86}, {130, 130}),
-                            Art("vip_dress", 130, 130), true);
-  gm.rewardBtnDressImg = vip;
+  menu::AddSpecialDressButton(gm, top->transform(), AtTop({400, -86}, {130, 130}));
   top->SetActive(false);
   gm.TopUi = top;
 }
@@ -231,15 +234,16 @@ ui::Button *AddTickButton(GameManager &gm, Transform *screen, const char *name,
   return tickButton;
 }
 
+// The panel holds the strip (its first child), which holds the bullets.
 GameObject *AddTaskBullets(Transform *screen, const char *name) {
-  ui::Image *panel =
-      AddImage(name, screen, AtBottom({0, 130}, {420, 120}), Art("tasks_panel", 420, 120));
+  GameObject *panel = AddGroup(name, screen, AtBottom({0, 130}, {420, 120}));
+  ui::Image *strip = AddImage("Strip", panel->transform(), kStretch, Art("tasks_panel", 420, 120));
   for (int i = 0; i < 3; ++i)
-    AddImage(("Bullet" + std::to_string(i + 1)).c_str(), panel->transform(),
+    AddImage(("Bullet" + std::to_string(i + 1)).c_str(), strip->transform(),
              {.anchoredPosition = {-120.0f + 120.0f * i, 4}, .sizeDelta = {80, 80}},
              Art("bullet", 80, 80));
-  panel->gameObject()->SetActive(false);
-  return panel->gameObject();
+  panel->SetActive(false);
+  return panel;
 }
 
 void AddStepScreens(GameManager &gm, Transform *canvas) {
@@ -257,6 +261,8 @@ void AddStepScreens(GameManager &gm, Transform *canvas) {
   gm.makeUpUi_TasksBullets = AddTaskBullets(makeUp->transform(), "MakeUpTasks");
   makeUp->SetActive(false);
   gm.makeUpUi = makeUp;
+  if (engine::GameObject *top = gm.TopUi.get())
+    levelend::AddTaskRows(top->transform(), makeUp->transform());
 
   GameObject *idle = AddGroup("IdleTimer", canvas);
   idle->SetActive(false);
@@ -348,11 +354,12 @@ void BuildScene() {
   selection::AddSelectionScreen(*gm);
   levelend::AddLevelCompleteScreen();
   episodes::AddEnvironmentCapture();
-  diary::AddGameplayDiary();
+  diary::AddGameplayDiary(kDiaryCanvasOrder);
   makeup::AddMakeUpScreen(*gm);
   book::CreateDragHand();
   book::CreateMakeUpModeHand();
   book::CreateBigHand();
+  menu::AddScreenManager(game::SceneNames::Gameplay);
   shell::AddFadeCover();
 }
 

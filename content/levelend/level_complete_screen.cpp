@@ -1,5 +1,5 @@
 // Index: art and layout · the meter (dial, zones, needle) · the canvas (title, reward, buttons) ·
-// confetti · AddLevelCompleteScreen
+// confetti · the screen's leaving · AddLevelCompleteScreen
 #include "content/levelend/level_complete_screen.h"
 
 #include "content/common/ui_kit.h"
@@ -149,8 +149,9 @@ void AddCanvas(LevelCompleteScript &screen, Transform *root) {
   kit::AddText("Title", ribbon->transform(), {.anchoredPosition = {0, 10}, .sizeDelta = {700, 120}},
                "Level Complete!", 64, kCream, true);
 
+  // The two buttons share one row above the bottom banner advert (168 px), the claim on the left.
   ui::RectDef claim = bottom;
-  claim.anchoredPosition = {0, 230};
+  claim.anchoredPosition = {-207, 260};
   claim.sizeDelta = {560, 160};
   ui::Button *claimButton = AddButton("ClaimButton", ui, claim, Art("button_claim", 560, 160),
                                       &LevelCompleteScript::ClaimRewardBtn, screen);
@@ -160,7 +161,7 @@ void AddCanvas(LevelCompleteScript &screen, Transform *root) {
   screen.coinsStartingPos_300 = claimButton->transform();
 
   ui::RectDef plain = bottom;
-  plain.anchoredPosition = {0, 90};
+  plain.anchoredPosition = {306, 260};
   plain.sizeDelta = {360, 100};
   ui::Button *noThanks = AddButton("NoThanksButton", ui, plain, Art("button_plain", 360, 100),
                                    &LevelCompleteScript::NoThanksButton, screen);
@@ -194,12 +195,30 @@ void AddConfetti(Transform *root) {
   });
 }
 
+// --- The screen's leaving ("LevelComplete"): the meter and the buttons shrink away
+
+engine::AnimatorControllerPtr LeavingController() {
+  constexpr float kSeconds = 0.4f;
+  auto leave = std::make_shared<engine::AnimationClip>("LevelComplete", false);
+  for (const char *path :
+       {"RewardMeter", "LevelCompleteCanvas/ClaimButton", "LevelCompleteCanvas/NoThanksButton",
+        "LevelCompleteCanvas/LevelCompleteTitle"})
+    for (auto axis : {engine::AnimProperty::ScaleX, engine::AnimProperty::ScaleY})
+      leave->AddTrack(path, axis, {{0, 1}, {kSeconds * 0.3f, 1.08f}, {kSeconds, 0}});
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddState("Shown", std::make_shared<engine::AnimationClip>("Shown", false))
+      .AddState("LevelComplete", leave)
+      .AddTransition(engine::AnimatorController::kAnyState, "LevelComplete", "LevelComplete");
+  return controller;
+}
+
 } // namespace
 
 void AddLevelCompleteScreen() {
   GameObject *host = GameObject::Create("LevelCompleteScreen");
   auto *screen = host->AddComponent<LevelCompleteScript>();
   GameObject *gameover = GameObject::Create("GameoverUi", host->transform());
+  gameover->AddComponent<engine::Animator>(LeavingController());
   screen->GameoverUi = gameover;
   AddMeter(*screen, gameover->transform());
   AddCanvas(*screen, gameover->transform());
@@ -210,8 +229,15 @@ void AddLevelCompleteScreen() {
 void AddTasksCompletionBar(GameObject *panel) {
   if (!panel) return;
   auto *bar = panel->AddComponent<game::TasksCompletionBar>();
+  // Our strip lies across: with the special-dress button's place taken, it hangs left of the
+  // right edge under the top bar rather than right of its corner, or it would leave the screen.
+  bar->swappedPivot = {1, 1};
+  bar->swappedPosition = {-16, 400};
+  Transform *strip = panel->transform()->GetChild(0);
+  if (!strip) return;
+  strip->SetLocalScale({0, 0, 1}); // until the bar pops it in
   for (int i = 1;; ++i) {
-    Transform *bullet = panel->transform()->Find("Bullet" + std::to_string(i));
+    Transform *bullet = strip->Find("Bullet" + std::to_string(i));
     if (!bullet) break;
     ui::Image *point =
         kit::AddImage("Point", bullet, {.sizeDelta = {52, 52}}, Art("task_point", 52, 52));

@@ -11,7 +11,7 @@ namespace content::levelend {
 
 void AddLevelCompleteScreen();
 
-// The progress points on the dress-up task panel: a dot in each of its bullets ("Bullet1" …),
+// The progress points on the dress-up task panel: a dot in each bullet ("Bullet1" …) of its strip,
 // dark until its slot is dressed.
 void AddTasksCompletionBar(engine::GameObject *panel);
 

@@ -1,4 +1,4 @@
-// Index: boot · splash · main menu and battle placeholders
+// Index: boot · splash · battle placeholder
 #include "content/shell/shell_scenes.h"
 
 #include "content/books/book_table.h"
@@ -17,6 +17,7 @@
 #include "game/shell/boot_loaders.h"
 #include "game/shell/scene_names.h"
 #include "game/shell/splash_script.h"
+#include "monetization/ads/avoid_app_open.h"
 #include "monetization/facade/monetization_initialize_on_load.h"
 
 #include <string>
@@ -104,26 +105,15 @@ void BuildSplashScene() {
   ui::Text *percent = AddText(kProgressTextName, canvas, Centered({0, -750}, {400, 80}),
                               game::SplashScript::percentageStrings[0], 56, colors::kInk, true);
 
+  // A player already touching the splash is not interrupted by the first app-open advert.
+  GameObject::Create("AvoidAppOpen")->AddComponent<Monetization::Runtime::AvoidAppOpen>();
   auto *splash = GameObject::Create("Splash")->AddComponent<game::SplashScript>();
   splash->progressText = percent;
   splash->loadingBarFill = fillImage;
   AddFadeCover();
 }
 
-// --- Placeholders until the menu and battle screens exist
-
-void BuildMainMenuScene() {
-  Transform *canvas = AddScreen("MainMenuCanvas")->transform();
-  AddTitle(canvas, "Main Menu", "Sticker Book");
-  AddNote(canvas, "The full main menu arrives in a later update.\nFor now, pick where to go.");
-  AddSceneLink(AddPillButton(kPlayButtonName, canvas, Centered({0, -360}, {600, 170}),
-                             "button_pink", "Play", 68),
-               game::SceneNames::Gameplay);
-  AddSceneLink(AddPillButton(kBattleButtonName, canvas, Centered({0, -570}, {600, 170}),
-                             "button_lilac", "Battle", 68),
-               game::SceneNames::BattleMode);
-  AddFadeCover();
-}
+// --- The battle placeholder, until battles exist
 
 void BuildBattleModeScene() {
   Transform *canvas = AddScreen("BattleModeCanvas")->transform();

@@ -1,6 +1,6 @@
 // The shell's scenes and the runtime's panel templates: the boot scene (build index 0), the splash
-// (index 1), and until their own screens exist, plain "MainMenu" and "Battle Mode" screens that
-// say so.
+// (index 1), and until battles exist a plain "Battle Mode" screen that says so. The main menu is
+// content/menu's.
 //
 // Object names below are the ones scripts address (`tap @AcceptButton`, see docs/automation.md).
 #pragma once
@@ -26,7 +26,6 @@ inline constexpr const char *kInternetHelpButtonName = "InternetHelpButton";
 // Scene builders, registered with the world; each builds into the active world.
 void BuildBootScene();
 void BuildSplashScene();
-void BuildMainMenuScene();
 void BuildBattleModeScene();
 
 // The privacy and no-internet panels' templates, under the addresses their settings name.

@@ -40,12 +40,15 @@ void AudioSource::ApplyVolume() {
 }
 
 VoiceId AudioSource::Start(const AudioClipPtr &clip, float scale, bool loop, bool oneShot) {
-  Trace::Record("sound", {{"clip", clip->name()},
-                          {"source", name()},
-                          {"volume", VoiceVolume(scale)},
-                          {"loop", loop},
-                          {"mute", def_.mute},
-                          {"oneShot", oneShot}});
+  // The record is built only for an open trace: building it allocates, and sounds play in
+  // frames that must not.
+  if (Trace::IsOpen())
+    Trace::Record("sound", {{"clip", clip->name()},
+                            {"source", name()},
+                            {"volume", VoiceVolume(scale)},
+                            {"loop", loop},
+                            {"mute", def_.mute},
+                            {"oneShot", oneShot}});
   Mixer *mixer = CurrentMixer();
   if (!mixer) {
     static bool warned = false;

@@ -67,6 +67,8 @@ uint32_t TweenManager::Allocate() {
 
 void TweenManager::Release(uint32_t index) {
   TweenSlot &s = At(index);
+  // Free already: a nested tween still listed on its own, released first with its sequence.
+  if (s.serial == 0) return;
   if (s.sequence)
     for (const detail::SequenceItem &item : s.sequence->items)
       if (item.child != kNoSlot) Release(item.child);
@@ -90,6 +92,9 @@ void TweenManager::Compact() {
   needsCompact_ = false;
   std::erase_if(active_, [this](uint32_t index) {
     TweenSlot &s = At(index);
+    // A sequence killed on the frame it was made still has its tweens listed here; releasing
+    // the sequence has freed them already.
+    if (s.serial == 0) return true;
     if (s.killed) {
       Release(index);
       return true;

@@ -198,9 +198,13 @@ void EventSystem::Press(Vec2 position) {
 void EventSystem::Move(Vec2 position, Vec2 delta, bool held) {
   data_.position = position;
   data_.delta = delta;
-  if (Collider2D *collider = colliderPress_.get(); collider && held)
+  if (Collider2D *collider = colliderPress_.get(); collider && held) {
+    // A finger that travelled is a swipe (a page turn), not a press of the button it began on.
+    if (Vec2::Distance(position, data_.pressPosition) >= pixelDragThreshold)
+      data_.eligibleForClick = false;
     CallHandlers<ColliderPointerHandler>(*collider->gameObject(),
                                          [](ColliderPointerHandler &h) { h.OnMouseDrag(); });
+  }
   if (!drag_) return;
   const bool moved = !(delta == Vec2{});
   if (!data_.dragging) {
@@ -246,7 +250,7 @@ void EventSystem::Release() {
   if (const Ref<Collider2D> collider = colliderPress_; collider) {
     CallHandlers<ColliderPointerHandler>(*collider->gameObject(),
                                          [](ColliderPointerHandler &h) { h.OnMouseUp(); });
-    if (collider && ColliderAt(data_.position) == collider.get())
+    if (collider && data_.eligibleForClick && ColliderAt(data_.position) == collider.get())
       CallHandlers<ColliderPointerHandler>(
           *collider->gameObject(), [](ColliderPointerHandler &h) { h.OnMouseUpAsButton(); });
   }

@@ -18,7 +18,9 @@
 //      off); a drag of another object than the pressed one takes the press away (it hears
 //      PointerUp, and no click follows). Drag comes every frame the finger moves;
 //   5. on release: PointerUp to the pressed object, Click when the finger is over the same
-//      object, Drop on the element under the finger (bubbling) if dragging, then EndDrag.
+//      object, Drop on the element under the finger (bubbling) if dragging, then EndDrag. A
+//      pressed collider hears OnMouseUp, and OnMouseUpAsButton when the finger is over it
+//      still and never went pixelDragThreshold from the press point (a swipe is no press).
 //
 // Install it once per App, before the game's own services:
 //   engine::ui::EventSystem::Install(app); // adds Physics2D after it too

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "game/diary/diary_controller.h"
+#include "game/diary/pages.h"
 #include "game/diary/snapshot_store.h"
 #include "game/shell/sound_manager.h"
 #include "game/state/analytics_names.h"
@@ -31,8 +32,15 @@ void StoryContainer::OnEnable() {
   if (dayText) dayText->text = "DAY " + std::to_string(storyNum);
   const int levelNum = GameManager::levelNum;
   engine::Log::Message("Started Story " + std::to_string(levelNum));
-  if (DiaryController *diary = DiaryController::Controller()) diary->Register(*this);
-  if (storyNum > levelNum || GamePrefs::Get(PrefKeys::GameCompleted) == 1) {
+  DiaryController *diary = DiaryController::Controller();
+  if (diary) diary->Register(*this);
+  if (diary && storyNum == diary->unlockedStory) {
+    SetAsNew();
+    isNewLevel = true;
+  } else if (diary && storyNum == diary->completedStory) {
+    isStoryCompletlyMarked = isStoryUnlocked = true;
+    MarkCurrentStoryAsCompleted();
+  } else if (storyNum > levelNum || GamePrefs::Get(PrefKeys::GameCompleted) == 1) {
     SetAsLocked();
   } else if (storyNum != levelNum) {
     MarkCurrentStoryAsCompleted();
@@ -140,26 +148,44 @@ void StoryContainer::CompleteStory(bool showCompletedLook) {
   GameAnalytics::NewDesignEvent(
       AnalyticsNames::LevelEvent(GameManager::levelNum, AnalyticsNames::DiaryTextComplete));
   if (showCompletedLook) MarkCurrentStoryAsCompleted();
-  if (DiaryController *diary = DiaryController::Controller()) diary->ShowNexTBtnn();
+  if (Pages *pages = Pages::instance.get()) pages->RotateForward();
+  DiaryController *diary = DiaryController::Controller();
+  if (diary) diary->completedStory = storyNum;
+  if (!isStoryUnlocked) {
+    DiaryLink::isStoryClicked = true;
+    isStoryUnlocked = true;
+    if (diary) diary->UnlockStoryOnNextPage(storyNum);
+  }
+  if (!diary) return;
+  diary->ShowNexTBtnn();
+  if (GameManager::levelNum >= 2) diary->ShowDollHouseMetaBtn();
 }
 
 void StoryContainer::OnPointerDown(const engine::ui::PointerEventData &) {
   if (DiaryLink::isStoryClicked || isStoryCompletlyMarked) return;
   engine::Log::Message("Clicked Story" + gameObject()->name());
-  // Only the story being typed reacts; a tap elsewhere must not leave the flag set, or the
-  // current card could no longer be tapped.
-  const DiaryController *diary = DiaryController::Controller();
-  if (!diary || diary->currentStoryLevel.get() != this || !isWriting) return;
+  // Only the current story reacts (in a level, only while it types); a tap elsewhere must not
+  // leave the flag set, or the current card could no longer be tapped.
+  DiaryController *diary = DiaryController::Controller();
+  if (!diary || diary->currentStoryLevel.get() != this) return;
+  const bool inMenu = !diary->isGameplayDiary;
+  if (!inMenu && !isWriting) return;
   DiaryLink::isStoryClicked = true;
   if (SoundManager *sound = SoundManager::instance.get())
     sound->PlaySFX_UI(sound->gameSoundSFX.ItemPickSound);
+  engine::Transform *tr = transform();
+  const float punch = -0.04f * tr->localScale().x;
+  engine::Tween press = engine::tween::PunchScale(tr, {punch, punch, 0}, 0.5f, 1);
+  if (inMenu) {
+    press.OnComplete([play = diary->playCurrentStory] {
+      if (play) play();
+    });
+    return;
+  }
   StopAllCoroutines();
   CancelInvoke("HandleStoryCompletion");
   if (SoundManager *sound = SoundManager::instance.get()) sound->StopVoiceConversation();
   MarkCurrentStoryAsCompleted();
-  engine::Transform *tr = transform();
-  const float punch = -0.04f * tr->localScale().x;
-  engine::tween::PunchScale(tr, {punch, punch, 0}, 0.5f, 1);
   Invoke("HandleStoryCompletion_Manual", 0.7f, [this] { HandleStoryCompletion_Manual(); });
 }
 

@@ -2,9 +2,10 @@
 // (a story not reached yet, or every story once the game has been completed), new (the story
 // being played: an empty frame with a silhouette), ready (the snapshot has landed) and
 // completed (the snapshot, the whole text, a tick). The gameplay diary types the story's lines
-// with their voice-over once the snapshot has landed, then completes the card once. A tap on the
-// card while it types shows the whole story and completes it 0.7 s later; a tap on any other
-// card does nothing and blocks nothing.
+// with their voice-over once the snapshot has landed, then completes the card once: the diary
+// turns on and the next story becomes the new one. A tap on the card while it types shows the
+// whole story and completes it 0.7 s later; on the main menu a tap on the current story's card
+// starts its level; a tap on any other card does nothing and blocks nothing.
 //
 // Index: statics · scene-wired · run-time · operations · life cycle
 #pragma once
@@ -43,6 +44,7 @@ public:
   std::int32_t currentLine = 0;
   bool isNewLevel = false;
   bool isStoryCompletlyMarked = false; // completion ran (it runs once)
+  bool isStoryUnlocked = false;        // the next story was unlocked from this card
   bool isWriting = false;              // the story is being typed: a tap may skip it
 
   // ---- operations -----------------------------------------------------------------------------

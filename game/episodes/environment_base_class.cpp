@@ -3,12 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "game/state/analytics_names.h"
-#include "game/state/persistable_data.h"
 #include "game/state/story_progress.h"
 #include "game/story/game_manager.h"
 #include "monetization/analytics/game_analytics.h"
 #include "monetization/facade/monetization_services.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -33,18 +33,10 @@ EnvironmentBaseClass *EnvironmentBaseClass::Instance() {
   return dynamic_cast<EnvironmentBaseClass *>(EpisodeCardLink::Instance.get());
 }
 
-int StoryStateCount() {
-  if (const PersistableData *data = PersistableData::Instance.get();
-      data && !data->currentDataStoryBooksPath.empty())
-    return static_cast<int>(data->currentDataStoryBooksPath.size());
-  if (const GameManager *gm = GameManager::instance.get())
-    return static_cast<int>(gm->storyBookPaths.size());
-  return 0;
-}
-
 void EnvironmentBaseClass::Awake() { EpisodeCardLink::Instance = this; }
 
 void EnvironmentBaseClass::MoveCardIn() {
+  if (GameManager *gm = GameManager::instance.get()) gm->HideLevelNameTag();
   engine::Transform *card = environmentCardTr.get();
   if (!card) {
     EnvironmentTasksStarted();
@@ -61,6 +53,14 @@ void EnvironmentBaseClass::EnvironmentTasksStarted() {
   engine::Log::Message("Started CutScene");
   SendCutSceneEvents(names::CutSceneStart, "Start");
   GameManager::OnEnvironmentWorkingStart.Raise();
+}
+
+void EnvironmentBaseClass::RunActivityOnce(Activity activity) {
+  if (!activity ||
+      std::find(activitiesRun.begin(), activitiesRun.end(), activity) != activitiesRun.end())
+    return;
+  activitiesRun.push_back(activity);
+  (this->*activity)();
 }
 
 void EnvironmentBaseClass::EnvironmentTasksCompleted() {

@@ -9,8 +9,10 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "game/book/doll/doll_links.h"
+#include "game/story/story_length.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace game {
 
@@ -33,15 +35,19 @@ public:
   // first and "GameCompleted" is stored), then OnEnvironmentWorkingComplete. Runs once.
   virtual void EnvironmentTasksCompleted();
 
+  // A public activity of this episode (a method without arguments of its own class or the base),
+  // as bubble lists name them.
+  using Activity = void (EnvironmentBaseClass::*)();
+  // Runs `activity` unless a bubble list ran it before: a double tap or a late tap on a bubble
+  // whose list has run, or two bubbles naming the same step, must not play a step twice.
+  void RunActivityOnce(Activity activity);
+
 protected:
   void Awake() override;
 
 private:
   bool isCompleted = false; // a second completion would advance the story twice
+  std::vector<Activity> activitiesRun;
 };
-
-// The number of story states the advance runs along: the data manager's list in use, else the
-// level controller's scene copy; 0 without either.
-int StoryStateCount();
 
 } // namespace game

@@ -95,7 +95,18 @@ void LevelCompleteScript::ClaimRewardBtn() {
       [self] {
         if (LevelCompleteScript *screen = self.get()) screen->RewardEarned();
       },
-      Placements::Rewarded300Coins);
+      Placements::Rewarded300Coins,
+      [self](Monetization::Runtime::RewardedEnd) {
+        if (LevelCompleteScript *screen = self.get()) screen->RewardedVideoEnded();
+      });
+}
+
+void LevelCompleteScript::RewardedVideoEnded() {
+  // Earned, the screen has closed. Otherwise the claim must work again (else only no-thanks
+  // could leave) and the needle, stopped for the video, runs on.
+  if (isScreenClosed) return;
+  rewardedAdClicked = false;
+  if (engine::Animator *needle = meterNeedleAnimator.get()) needle->SetEnabled(true);
 }
 
 void LevelCompleteScript::RewardEarned() {

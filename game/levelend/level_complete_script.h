@@ -5,7 +5,8 @@
 // snapshot and the diary follow).
 //
 // The screen closes once: a second press of either button, or a reward earned after no-thanks,
-// would pay twice and file the snapshot twice.
+// would pay twice and file the snapshot twice. A video that ends without its reward leaves the
+// screen as it was before the claim: the claim works again and the needle sweeps on.
 //
 // Index: scene-wired · run-time · operations · life cycle
 #pragma once
@@ -41,6 +42,8 @@ public:
   void UpdateRewardMultiplier(int value);
   // The rewarded video's reward was earned.
   void RewardEarned();
+  // The rewarded video ended, earned or not (after RewardEarned when earned).
+  void RewardedVideoEnded();
 
 protected:
   void Awake() override;

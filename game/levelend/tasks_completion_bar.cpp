@@ -3,7 +3,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen_bounds.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
 #include "game/shell/sound_manager.h"
+#include "game/state/game_prefs.h"
 #include "game/story/game_manager.h"
 
 namespace game {
@@ -22,10 +24,28 @@ engine::Tween FadePoint(engine::ui::Image &point, float alpha) {
 
 void TasksCompletionBar::OnEnable() {
   GameManager::OnDressUpProgressUpdate.Add(this, &TasksCompletionBar::OnDressUpProgressUpdate);
+  GameManager::OnDressUpStarted.Add(this, &TasksCompletionBar::OnDressUpStarted);
+  if (GamePrefs::Get(PrefKeys::VipBtnSwapPosTest) == 1)
+    if (auto *place = gameObject()->GetComponent<engine::ui::RectTransform>()) {
+      place->SetAnchors(swappedAnchors, swappedAnchors);
+      place->SetPivot(swappedPivot);
+      place->SetAnchoredPosition(swappedPosition);
+    }
+  if (const GameManager *gm = GameManager::instance.get(); gm && gm->spawnedBook) PopIn();
 }
 
 void TasksCompletionBar::OnDisable() {
   GameManager::OnDressUpProgressUpdate.Remove(this, &TasksCompletionBar::OnDressUpProgressUpdate);
+  GameManager::OnDressUpStarted.Remove(this, &TasksCompletionBar::OnDressUpStarted);
+}
+
+void TasksCompletionBar::OnDressUpStarted(engine::GameObject *) { PopIn(); }
+
+void TasksCompletionBar::PopIn() {
+  if (poppedIn_) return;
+  poppedIn_ = true;
+  if (engine::Transform *strip = transform()->GetChild(0))
+    engine::tween::Scale(strip, engine::Vec3{1, 1, 1}, 0.5f).SetEase(engine::Ease::OutBack);
 }
 
 void TasksCompletionBar::OnDressUpProgressUpdate(int count) {

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
 #include "game/makeup/makeup_level.h"
+#include "game/shell/fades.h"
 #include "game/state/level_statics.h"
 #include "game/state/story_state.h"
 #include "game/story/game_manager.h"
@@ -16,11 +17,6 @@ using engine::Vec3;
 namespace tween = engine::tween;
 namespace level = MakeUpLevel;
 
-engine::Tween FadeGroup(engine::ui::CanvasGroup *group, float alpha, float duration) {
-  return tween::To(
-      engine::Ref<engine::Object>(group), [group] { return group->alpha; },
-      [group](float a) { group->alpha = a; }, alpha, duration);
-}
 void SetShown(const engine::Ref<engine::Transform> &tr, bool shown) {
   if (tr) tr->gameObject()->SetActive(shown);
 }

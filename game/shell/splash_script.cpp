@@ -7,7 +7,6 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/economy/first_ad_launch_timer.h"
 #include "game/shell/fade_scene_loader.h"
 #include "game/shell/scene_names.h"
 #include "game/state/game_prefs.h"
@@ -88,8 +87,9 @@ void SplashScript::ShowProgress(const SplashProgress &progress) {
 
 void SplashScript::LoadMainMenu() {
   const std::string_view scene = FirstSceneAfterSplash(StoryProgress.levelNum);
-  // The first screen after the splash starts the first-ad countdown, whichever it is.
-  if (FirstAdLaunchTimer *timer = FirstAdLaunchTimer::instance.get()) timer->StartTimer();
+  // An app-open advert may greet a returning player over the splash, but one that loads later
+  // must not interrupt the game: the splash's loading is done.
+  Monetization::Runtime::AdsManager::EndAppOpenOnLoad();
   if (auto *loader = FadeSceneLoader::instance.get())
     loader->LoadScene(std::string(scene));
   else

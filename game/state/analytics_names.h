@@ -39,6 +39,15 @@ inline constexpr std::string_view MakeUpEyeShadeRemove = ":MakeUp:EyeShade_Remov
 inline constexpr std::string_view DressUpItem = ":DressUp:";
 inline constexpr std::string_view RewardWatched = ":RewardWatched";
 inline constexpr std::string_view CoinPurchased = ":CoinPurchased";
+// The scene-leaving buttons: "Lv3:Play" from the main menu, "Lv3:Next" elsewhere.
+inline constexpr std::string_view Play = ":Play";
+inline constexpr std::string_view Next = ":Next";
+// The first screen of a run has started.
+inline constexpr std::string_view GameplayStarted = "GameplayStarted";
+// The rating panel: "Rating_" + stars, the store's prompt asked for, the panel closed.
+inline constexpr std::string_view RatingPrefix = "Rating_";
+inline constexpr std::string_view Rate = "Rate";
+inline constexpr std::string_view LaterRating = "Later_Rating";
 
 // "Lv" + n + suffix: a level design event, or with no suffix the progression name.
 inline std::string LevelEvent(int levelNum, std::string_view suffix = {}) {
@@ -65,6 +74,9 @@ inline constexpr std::string_view LevelNextBtn_MainMenu = "LevelNextBtn_MainMenu
 inline constexpr std::string_view LevelNextBtn = "LevelNextBtn";
 inline constexpr std::string_view IdleAd = "IdleAd";
 inline constexpr std::string_view MetaRoom_Exit = "MetaRoom_Exit";
+// Rewarded placements: the special dress and the shop's video.
+inline constexpr std::string_view VipDresses = "VipDresses";
+inline constexpr std::string_view VideoFromShop = "VideoFromShop";
 } // namespace Placements
 
 } // namespace game

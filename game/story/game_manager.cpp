@@ -15,6 +15,7 @@
 #include "game/state/game_prefs.h"
 #include "game/state/level_statics.h"
 #include "game/state/persistable_data.h"
+#include "game/story/story_length.h"
 #include "monetization/analytics/game_analytics.h"
 #include "monetization/facade/monetization_services.h"
 
@@ -147,6 +148,8 @@ engine::Routine GameManager::StartRoutine() {
   } else {
     HideTickButtons();
   }
+  // A medium rectangle left by a panel of the last screen does not stay over the level.
+  MonetizationServices::Ads::HideMrec();
 }
 
 void GameManager::OpenDollSelection() {
@@ -235,10 +238,15 @@ void GameManager::SpawnLevelComplete() {
   const engine::LoadPtr load = engine::Assets::Current().InstantiateAsync(
       address ? *address : std::string(), LevelComplete_EnvironmentParent.get());
   load->OnCompleted([load] {
-    if (load->succeeded() && load->result())
+    if (load->succeeded() && load->result()) {
       engine::Log::Message("Level environment spawned successfully.");
-    else
-      engine::Log::Error("Failed to spawn level environment.");
+      return;
+    }
+    engine::Log::Error("Failed to spawn level environment.");
+    // Without its episode the level still ends as an episode's end would, or the player is
+    // left with the doll held up and nothing to tap.
+    AdvanceCurrentStory(StoryStateCount(), 1, StoryRestart::DeleteAndStoreZero);
+    OnEnvironmentWorkingComplete.Raise();
   });
 }
 

@@ -115,6 +115,9 @@ public:
   void ShowDragTutorial() override;
   void CancelSwipeTutorial() override;
   void RotateLevelNamePopUp() override;
+  // The name tag shrinks away and hides: the episode card and the diary stand where it peeked
+  // out above them.
+  void HideLevelNameTag();
   void ShowParticles(engine::Vec3 position) override; // world position
   void PlayRandomEmoji(engine::Vec3 position);        // world position
   // Copies of the badge templates under `parent`, active; nullptr without a template.

@@ -82,6 +82,17 @@ void GameManager::RotateLevelNamePopUp() {
     engine::tween::PunchRotation(tag, {0, 0, 20}, 1, 1, 1);
 }
 
+void GameManager::HideLevelNameTag() {
+  engine::Transform *tag = gameplayNameTagObj.get();
+  if (!tag) return;
+  engine::tween::Kill(tag);
+  engine::tween::Scale(tag, engine::Vec3{0, 0, 1}, 0.4f)
+      .SetEase(engine::Ease::InBack)
+      .OnComplete([tagRef = engine::Ref<engine::Transform>(tag)] {
+        if (tagRef) tagRef->gameObject()->SetActive(false);
+      });
+}
+
 bool GameManager::AddRequiredSlot(BookItemTypeMain slot) {
   if (std::find(requiredItemsToComplete.begin(), requiredItemsToComplete.end(), slot) !=
       requiredItemsToComplete.end())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "monetization/facade/ad_format.h"
+#include "monetization/facade/configurations.h"
 
 #include <functional>
 #include <string>
@@ -68,6 +69,39 @@ public:
   std::string placementName;
   bool isAppOpenVisible = false;
   bool showAppOpenOnLoad = false;
+};
+
+// What a banner and a medium rectangle share: a view that loads, shows and hides, and whose
+// wished visibility the manager keeps.
+class BannerViewAdUnit : public AdUnit {
+public:
+  bool isLoading = false;
+  bool hasAdvert = false; // hasBanner / hasMrec: loaded and the view exists
+  bool isActive = false;  // the view is shown
+  BannerSettings bannerInfo;
+};
+
+class BannerAdUnit : public BannerViewAdUnit {
+public:
+  AdFormat AdType() const override { return AdFormat::Banner; }
+  virtual void LoadBanner() = 0;
+  // Whether a banner is loaded; when not, a load starts.
+  virtual bool HasBanner() = 0;
+  virtual void ShowBanner() = 0;
+  virtual void HideBanner() = 0;
+  virtual void DestroyBanner() = 0;
+  void SetBannerPosition(const BannerSettings &info) { bannerInfo = info; }
+};
+
+class MRecAdUnit : public BannerViewAdUnit {
+public:
+  AdFormat AdType() const override { return AdFormat::MRec; }
+  virtual bool HasMRec() = 0;
+  virtual void ShowMRec() = 0;
+  virtual void HideMRec() = 0;
+  virtual void LoadMRec() = 0;
+  virtual void DestroyMRec() = 0;
+  void SetMRecPosition(const BannerSettings &info) { bannerInfo = info; }
 };
 
 } // namespace Monetization::Runtime

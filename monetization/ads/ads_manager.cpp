@@ -2,6 +2,8 @@
 
 #include "engine/core/time.h"
 #include "engine/io/trace.h"
+#include "monetization/ads/avoid_app_open.h"
+#include "monetization/ads/banner_ad_units.h"
 #include "monetization/ads/network_ad_units.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/analytics/remote_config_manager.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr float kInitializeDelaySeconds = 2;
 
 bool appOpenOnLoad = false;
+bool appOpenOnLoadEnded = false; // no more arming in this run
 std::vector<AdNetworkController> networks;
 // Counts the runs, so a network answering after a Dispose is not taken for a new one.
 int generation = 0;
@@ -31,32 +34,38 @@ std::string OneDecimal(double value) {
   return text;
 }
 
+template <class Starter>
 AdNetworkController Build(const char *name, Sim::AdNetworkSim &sdk, bool isMax,
                           AdNetworkInfo info) {
   return {.name = name,
           .IsInitialized = false,
           .adUnitInfo = std::move(info),
+          .adNetwork = std::make_shared<Starter>(),
           .interstitial = std::make_shared<NetworkInterstitialAdUnit>(sdk, isMax),
           .rewarded = std::make_shared<NetworkRewardedAdUnit>(sdk, isMax),
-          .appOpen = std::make_shared<NetworkAppOpenAdUnit>(sdk, isMax)};
+          .appOpen = std::make_shared<NetworkAppOpenAdUnit>(sdk, isMax),
+          .banner = std::make_shared<NetworkBannerAdUnit>(sdk, isMax),
+          .mrec = std::make_shared<NetworkMRecAdUnit>(sdk, isMax)};
 }
 
-void StartNetwork(std::size_t index, Sim::AdNetworkSim &sdk, Tag tag) {
-  Message::Log(tag, "Initializing...");
-  sdk.Initialize([index, tag, run = generation](bool) {
-    ThreadDispatcher::Enqueue([index, tag, run] {
-      if (run != generation || index >= networks.size()) return;
-      Message::Log(tag, "Successfully Initialized");
-      AdNetworkController &network = networks[index];
-      network.IsInitialized = true;
-      const auto unitId = [&](AdFormat format) {
-        const auto unit = network.adUnitInfo.TryGetAdUnitInfo(format);
-        return unit ? unit->AdUnitId : std::string();
-      };
-      network.interstitial->Initialize(unitId(AdFormat::Interstitial));
-      network.rewarded->Initialize(unitId(AdFormat::Rewarded));
-      network.appOpen->Initialize(unitId(AdFormat::AppOpen));
-    });
+// The network's SDK is ready: each unit with an id in the network's settings starts.
+void OnComplete(AdNetworkController &network) {
+  network.IsInitialized = true;
+  const auto unitId = [&](AdFormat format) {
+    const auto unit = network.adUnitInfo.TryGetAdUnitInfo(format);
+    return unit ? unit->AdUnitId : std::string();
+  };
+  network.interstitial->Initialize(unitId(AdFormat::Interstitial));
+  network.rewarded->Initialize(unitId(AdFormat::Rewarded));
+  network.appOpen->Initialize(unitId(AdFormat::AppOpen));
+  network.banner->Initialize(unitId(AdFormat::Banner));
+  network.mrec->Initialize(unitId(AdFormat::MRec));
+}
+
+void StartNetwork(std::size_t index) {
+  AdNetworkController &network = networks[index];
+  network.adNetwork->Initialize(network.adUnitInfo.AppKey, [index, run = generation] {
+    if (run == generation && index < networks.size()) OnComplete(networks[index]);
   });
 }
 
@@ -86,12 +95,14 @@ void AdsManager::InitializeNetworks() {
   const AdUnitsConfiguration config = AdUnitsConfiguration::Load();
   TestAds = config.TestAds;
   networks.clear();
-  networks.push_back(Build("AppLovin", Sim::AdNetworkSim::AppLovin(), true, config.Applovin));
-  networks.push_back(Build("Admob", Sim::AdNetworkSim::Admob(), false, config.Admob));
+  networks.push_back(
+      Build<AdNetworkAppLovin>("AppLovin", Sim::AdNetworkSim::AppLovin(), true, config.Applovin));
+  networks.push_back(Build<AdNetworkAdmob>("Admob", Sim::AdNetworkSim::Admob(), false,
+                                           TestAds ? config.AdmobTest : config.Admob));
   flag = false;
+  SetBannersPosition(config.bannerSettings);
   ShowAppOpenOnLoad(config.ShowAppopenOnLoad);
-  StartNetwork(0, Sim::AdNetworkSim::AppLovin(), Tag::Applovin);
-  StartNetwork(1, Sim::AdNetworkSim::Admob(), Tag::Admob);
+  for (std::size_t index = 0; index < networks.size(); ++index) StartNetwork(index);
   ExtendInterstitialTime();
 }
 
@@ -189,13 +200,106 @@ void AdsManager::ShowRewarded(std::string_view placementName, std::function<void
       });
 }
 
+namespace {
+// What the manager does alike for the banner and the medium rectangle.
+struct BannerKind {
+  using Unit = BannerAdUnit;
+  static constexpr auto unit = &AdNetworkController::banner;
+  static constexpr AdFormat format = AdFormat::Banner;
+  static constexpr const char *wanted = "BannerStatus = True";
+  static constexpr const char *hidden = "HideBanner, Status = false";
+  static constexpr const char *destroyed = "DestroyBanner, Status = false";
+  static bool &Status() { return AdsManager::BannerStatus; }
+  static bool Has(Unit &u) { return u.HasBanner(); }
+  static void Show(Unit &u) { u.ShowBanner(); }
+  static void Hide(Unit &u) { u.HideBanner(); }
+  static void Destroy(Unit &u) { u.DestroyBanner(); }
+};
+
+struct MRecKind {
+  using Unit = MRecAdUnit;
+  static constexpr auto unit = &AdNetworkController::mrec;
+  static constexpr AdFormat format = AdFormat::MRec;
+  static constexpr const char *wanted = "MRecStatus = True";
+  static constexpr const char *hidden = "MRecStatus, Status = false";
+  static constexpr const char *destroyed = "DestroyMRec, Status = false";
+  static bool &Status() { return AdsManager::MRecStatus; }
+  static bool Has(Unit &u) { return u.HasMRec(); }
+  static void Show(Unit &u) { u.ShowMRec(); }
+  static void Hide(Unit &u) { u.HideMRec(); }
+  static void Destroy(Unit &u) { u.DestroyMRec(); }
+};
+
+// Wanted: shown by the first initialized network that has one loaded (asking a unit starts its
+// load when it has none), the others' hidden.
+template <class Kind> void ShowView() {
+  Kind::Status() = true;
+  Message::Log(Tag::SDK, Kind::wanted);
+  AdNetworkController *serving =
+      FirstNetwork([](AdNetworkController &network) { return Kind::Has(*(network.*Kind::unit)); });
+  if (!serving) {
+    RecordAd(Kind::format, "", "wanted");
+    return;
+  }
+  for (AdNetworkController &network : networks)
+    if (&network != serving) Kind::Hide(*(network.*Kind::unit));
+  RecordAd(Kind::format, "", "shown:" + serving->name);
+  Kind::Show(*(serving->*Kind::unit));
+}
+
+// Not wanted any more: every initialized network hides (or destroys) its view.
+template <class Kind> void EndView(bool destroy) {
+  Kind::Status() = false;
+  Message::LogWarning(Tag::SDK, destroy ? Kind::destroyed : Kind::hidden);
+  RecordAd(Kind::format, "", destroy ? "destroyed" : "hidden");
+  for (AdNetworkController &network : networks) {
+    if (!network.IsInitialized) continue;
+    if (destroy)
+      Kind::Destroy(*(network.*Kind::unit));
+    else
+      Kind::Hide(*(network.*Kind::unit));
+  }
+}
+} // namespace
+
+void AdsManager::ShowBanner() { ShowView<BannerKind>(); }
+void AdsManager::HideBanner() { EndView<BannerKind>(false); }
+void AdsManager::DestroyBanner() { EndView<BannerKind>(true); }
+void AdsManager::ShowMRec() { ShowView<MRecKind>(); }
+void AdsManager::HideMRec() { EndView<MRecKind>(false); }
+void AdsManager::DestroyMRec() { EndView<MRecKind>(true); }
+
+void AdsManager::SetBannersPosition(const BannerSettings &bannerInfo) {
+  for (AdNetworkController &network : networks) {
+    network.banner->SetBannerPosition(bannerInfo);
+    network.mrec->SetMRecPosition(bannerInfo);
+  }
+}
+
+void AdsManager::HideAllBanners() {
+  BannerWasActive = BannerStatus;
+  MRecWasActive = MRecStatus;
+  if (BannerWasActive) HideBanner();
+  if (MRecWasActive) HideMRec();
+}
+
+void AdsManager::ResumeAllBanners() {
+  if (BannerWasActive) ShowBanner();
+  if (MRecWasActive) ShowMRec();
+}
+
 void AdsManager::ShowAppOpenOnLoad(bool value) {
-  if (value && (!MonetizationPreferences::HasUserConsent_UMP.Get() ||
+  if (value && (appOpenOnLoadEnded || !MonetizationPreferences::HasUserConsent_UMP.Get() ||
                 MonetizationPreferences::SessionCount.Get() == 1))
     return;
   Message::Log(Tag::SDK, std::string("ShowAppOpenOnLoad : ") + (value ? "True" : "False"));
   appOpenOnLoad = value;
   for (AdNetworkController &network : networks) network.appOpen->ShowAppopenOnLoad(value);
+}
+
+void AdsManager::EndAppOpenOnLoad() {
+  ShowAppOpenOnLoad(false);
+  appOpenOnLoadEnded = true;
 }
 
 void AdsManager::ExtendAppOpenTime() { AppOpenTimer = engine::Time::time() + NextAppOpenDelay; }
@@ -223,8 +327,10 @@ bool AdsManager::showAppOpenOnLoad() { return appOpenOnLoad; }
 
 void AdsManager::Reset() {
   Dispose();
-  appOpenOnLoad = false;
+  appOpenOnLoad = appOpenOnLoadEnded = false;
+  AvoidAppOpen::flag = true;
   TestAds = flag = false;
+  BannerStatus = MRecStatus = BannerWasActive = MRecWasActive = false;
   InterstitialTimer = 0;
   AppOpenTimer = 10;
   OnExtendInterstitialTime = nullptr;

@@ -1,9 +1,9 @@
 #include "monetization/ads/network_ad_units.h"
 
 #include "monetization/ads/ads_manager.h"
+#include "monetization/ads/main_thread_handler.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/facade/monetization_preferences.h"
-#include "monetization/runtime/custom_dispatcher.h"
 #include "monetization/runtime/delayed_action_manager.h"
 #include "monetization/runtime/message.h"
 
@@ -15,24 +15,6 @@ namespace Monetization::Runtime {
 namespace {
 constexpr int kMaxRetryExponent = 6; // retries settle at 2^6 = 64 s
 constexpr float kRewardedRetrySeconds = 2;
-
-// An SDK-thread callback that runs `handler` on the main thread while the unit is alive.
-template <class Unit, class... A>
-std::function<void(A...)> OnMain(std::weak_ptr<Unit> unit, void (Unit::*handler)(const A &...)) {
-  return [unit, handler](A... args) {
-    ThreadDispatcher::Enqueue([unit, handler, args...] {
-      if (auto live = unit.lock()) ((*live).*handler)(args...);
-    });
-  };
-}
-template <class Unit>
-std::function<void()> OnMain(std::weak_ptr<Unit> unit, void (Unit::*handler)()) {
-  return [unit, handler] {
-    ThreadDispatcher::Enqueue([unit, handler] {
-      if (auto live = unit.lock()) ((*live).*handler)();
-    });
-  };
-}
 } // namespace
 
 std::string_view RewardedEndName(RewardedEnd end) {
@@ -223,6 +205,7 @@ void NetworkAppOpenAdUnit::ShowAppOpen(std::string_view placement) {
   placementName = placement;
   Message::Log(isMax_ ? Tag::Applovin : Tag::Admob, "Appopen Showed: " + placementName);
   RecordAd(AdFormat::AppOpen, placement, isMax_ ? "shown:AppLovin" : "shown:Admob");
+  AdsManager::HideAllBanners();
   sdk_.Show(adUnitId, placement);
 }
 
@@ -243,11 +226,14 @@ void NetworkAppOpenAdUnit::OnDisplayFailed(const std::string &error) {
   Message::LogError(isMax_ ? Tag::Applovin : Tag::Admob, "Appopen failed to show: " + error);
   isAppOpenVisible = false;
   RecordAd(AdFormat::AppOpen, placementName, "not_shown");
+  // The banners went for the advert that never came: they come back.
+  AdsManager::ResumeAllBanners();
   LoadAppOpen();
 }
 
 void NetworkAppOpenAdUnit::OnHidden() {
   Message::Log(isMax_ ? Tag::Applovin : Tag::Admob, "Appopen Closed");
+  AdsManager::ResumeAllBanners();
   isAppOpenVisible = false;
   RecordAd(AdFormat::AppOpen, placementName, "closed");
   LoadAppOpen();

@@ -108,8 +108,19 @@ AdUnitsConfiguration AdUnitsConfiguration::Load() {
   SettingsFields fields(*json, kResourcePath);
   fields.Read("ShowAppopenOnLoad", config.ShowAppopenOnLoad);
   fields.Read("TestAds", config.TestAds);
+  if (const auto banners = json->find("BannerSettings");
+      banners != json->end() && banners->is_object()) {
+    const SettingsFields bannerFields(*banners, kResourcePath);
+    ReadEnum(bannerFields, "bannerSize", config.bannerSettings.bannerSize,
+             BannerSize::Simple_320x50);
+    ReadEnum(bannerFields, "BannerPosition", config.bannerSettings.bannerPosition,
+             BannerPosition::Center);
+    ReadEnum(bannerFields, "MrecPosition", config.bannerSettings.mrecPosition,
+             MRecPosition::CenterRight);
+  }
   config.Applovin = ReadNetwork(*json, "Applovin");
   config.Admob = ReadNetwork(*json, "Admob");
+  config.AdmobTest = ReadNetwork(*json, "AdmobTest");
   return config;
 }
 

@@ -82,12 +82,37 @@ struct AdNetworkInfo {
   std::optional<AdUnitInfo> TryGetAdUnitInfo(AdFormat type) const;
 };
 
+enum class BannerSize { Adaptive = 0, Simple_320x50 = 1 };
+enum class BannerPosition { Top = 0, TopLeft, TopRight, Bottom, BottomLeft, BottomRight, Center };
+// The banner's seven, and two more only the medium rectangle has.
+enum class MRecPosition {
+  Top = 0,
+  TopLeft,
+  TopRight,
+  Bottom,
+  BottomLeft,
+  BottomRight,
+  Center,
+  CenterLeft,
+  CenterRight
+};
+
+// Where the banner and the medium rectangle sit, and the banner's size.
+struct BannerSettings {
+  BannerSize bannerSize = BannerSize::Adaptive;
+  BannerPosition bannerPosition = BannerPosition::Bottom;
+  MRecPosition mrecPosition = MRecPosition::Bottom;
+};
+
 struct AdUnitsConfiguration {
   static constexpr std::string_view kResourcePath = "Configurations/AdUnitsSettings";
   bool ShowAppopenOnLoad = true;
   bool TestAds = false;
+  BannerSettings bannerSettings;
   AdNetworkInfo Applovin;
   AdNetworkInfo Admob;
+  // AdMob's published test units, served instead of `Admob` while TestAds is set.
+  AdNetworkInfo AdmobTest;
   // A unit entry with an unknown format or no text id is logged and left out.
   static AdUnitsConfiguration Load();
 };

@@ -1,10 +1,13 @@
 #include "monetization/facade/monetization_services.h"
 
+#include "engine/platform/store_review.h"
 #include "monetization/ads/ads_manager.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/analytics/remote_config_manager.h"
 #include "monetization/facade/monetization_initialize_on_load.h"
+#include "monetization/facade/monetization_runner.h"
 #include "monetization/runtime/delayed_action_manager.h"
+#include "monetization/runtime/message.h"
 
 namespace Monetization::Runtime {
 
@@ -62,16 +65,18 @@ void Ads::ShowRewarded(const std::function<void()> &onRewarded, std::string_view
 }
 
 void Ads::ShowBanner() {
-  RecordAd(AdFormat::Banner, "", "not_loaded");
+  AdsManager::ShowBanner();
   OnBannerVisible.Raise(BannerStatus::Show);
 }
 
 void Ads::HideBanner() {
-  RecordAd(AdFormat::Banner, "", "hidden");
+  AdsManager::HideBanner();
   OnBannerVisible.Raise(BannerStatus::Hide);
 }
 
-void Ads::ShowMrec() { RecordAd(AdFormat::MRec, "", "not_loaded"); }
+void Ads::ShowMrec() { AdsManager::ShowMRec(); }
+
+void Ads::HideMrec() { AdsManager::HideMRec(); }
 
 void MonetizationServices::Analytics::SendEvent(std::string_view eventName,
                                                 std::span<const std::string> parameters) {
@@ -108,5 +113,14 @@ template std::string MonetizationServices::Remote::GetRemoteValue<std::string>(s
 void MonetizationServices::Remote::Reset() { RemoteConfigManager::Dispose(); }
 
 void MonetizationServices::SDK::Initialize() { MonetizationInitializeOnLoad::Initialize(); }
+
+bool MonetizationServices::SDK::IsInitialized() {
+  return static_cast<bool>(MonetizationRunner::instance);
+}
+
+void MonetizationServices::SDK::ShowInAppReview() {
+  Message::Log(Tag::InAppReview, "Showing the in-app review");
+  engine::StoreReview::Request();
+}
 
 } // namespace Monetization::Runtime

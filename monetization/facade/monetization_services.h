@@ -52,6 +52,7 @@ public:
     static void ShowBanner();
     static void HideBanner();
     static void ShowMrec();
+    static void HideMrec();
   };
 
   class Analytics {
@@ -81,6 +82,11 @@ public:
   public:
     // Starts the runtime again (the network came back); see MonetizationInitializeOnLoad.
     static void Initialize();
+    // True once the runtime object exists: a later Initialize would run the privacy panel and
+    // the consent flow again.
+    static bool IsInitialized();
+    // The store's in-app review prompt (on the desktop a toast), logged under InAppReview.
+    static void ShowInAppReview();
   };
 };
 

@@ -11,4 +11,6 @@ std::optional<std::string> DeviceInfo::GetAdvertisingId() {
   return id;
 }
 
+int DeviceInfo::SystemMemoryMB() { return SimSettings::Current().DeviceMemoryMB; }
+
 } // namespace Monetization::Runtime::Sim

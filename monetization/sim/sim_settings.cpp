@@ -76,6 +76,8 @@ std::optional<SimSettings> SimSettings::Load(const std::filesystem::path &file,
       !Take(*json, "RemoteConfigFile", remoteFile, error) || !Take(*json, "Age", age, error) ||
       !Take(*json, "AdvertisingId", settings.AdvertisingId, error) ||
       !Take(*json, "SystemLanguage", settings.SystemLanguage, error) ||
+      !Take(*json, "CountryCode", settings.CountryCode, error) ||
+      !Take(*json, "DeviceMemoryMB", settings.DeviceMemoryMB, error) ||
       !TakeNetwork(*json, "AppLovin", settings.AppLovin, error) ||
       !TakeNetwork(*json, "Admob", settings.Admob, error))
     return std::nullopt;

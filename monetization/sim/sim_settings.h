@@ -2,7 +2,8 @@
 // form does, whether Firebase is usable and where the remote values come from. Read from the
 // file the driver's --settings names; the defaults play offline: no consent form (outside the
 // European area), Firebase usable but every remote fetch failing, no advertising id read, and
-// both advert networks filling every request a second after it is made.
+// both advert networks filling every request a second after it is made, on a 4 GB device in
+// the US.
 #pragma once
 
 #include <filesystem>
@@ -30,8 +31,10 @@ struct SimSettings {
   PlayerAge Age = PlayerAge::Unknown;     // the advertising id is read for an adult only
   std::string AdvertisingId;              // what the device would report
   std::string SystemLanguage = "English";
-  AdNetworkBehaviour AppLovin; // the preferred network
-  AdNetworkBehaviour Admob;    // the fallback
+  std::string CountryCode = "US"; // what AppLovin MAX reports at start; empty: not found
+  int DeviceMemoryMB = 4096;      // at 2048 or less the remote switch can turn MAX off
+  AdNetworkBehaviour AppLovin;    // the preferred network
+  AdNetworkBehaviour Admob;       // the fallback
 
   // The run's settings (defaults until Use is called).
   static const SimSettings &Current();

@@ -219,6 +219,28 @@ TEST_F(TweenLifetime, AFrameOfAThousandRunningTweensAllocatesNothing) {
   EXPECT_EQ(tweens.activeCount(), 1000u);
 }
 
+// A sequence's tweens leave the frame's list when it is next tidied, at the end of the update: a
+// sequence killed on the frame it was made must take its tweens with it, whether they were made
+// before or after it.
+TEST_F(TweenLifetime, ASequenceKilledOnTheFrameItWasMadeTakesItsTweensWithIt) {
+  Transform *t = MakeTransform();
+  Tween before = tween::Move(t, {1, 0, 0}, 1);
+  Sequence sway = tween::NewSequence();
+  sway.Append(before).Append(tween::Scale(t, 2, 1)).SetTarget(t);
+  tween::Kill(t);
+  Frame(0.1);
+  EXPECT_EQ(tweens.activeCount(), 0u);
+  // The room they leave is taken by new tweens, each once.
+  Tween a = tween::Move(t, {0, 3, 0}, 1), b = tween::Move(t, {0, 3, 0}, 1),
+        c = tween::Scale(t, 3, 1);
+  EXPECT_NE(a.id().index, b.id().index);
+  EXPECT_NE(b.id().index, c.id().index);
+  EXPECT_NE(a.id().index, c.id().index);
+  Frames(70, 1.0 / 60);
+  EXPECT_TRUE(testsupport::Near(t->position(), {0, 3, 0}));
+  EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
 TEST_F(TweenLifetime, ATweenAndSequenceMadeAgainTakeTheRoomOfOnesThatEnded) {
   if (!engine::block_pool::kPooled) GTEST_SKIP() << "blocks are not pooled under AddressSanitizer";
   Transform *t = MakeTransform();

@@ -50,14 +50,23 @@ TEST_F(UiColliderPressTest, ASceneObjectActsAsAButtonWhenNoUiIsOnTop) {
   Prop("card", {});
   Press(At({0.5f, 0}));
   app.Frame();
-  MoveTo(At({0.6f, 0}));
-  Release(At({0.6f, 0}));
+  MoveTo(At({0.53f, 0})); // 6 pixels: a finger's wobble, still a press
+  Release(At({0.53f, 0}));
   EXPECT_EQ(journal.Take(), (Calls{"card:MouseDown", "card:MouseDrag", "card:MouseDrag",
                                    "card:MouseUp", "card:Button"}));
 
   Press(At({0.5f, 0}));
   Release(At({3, 0}));
   EXPECT_EQ(journal.Take(), (Calls{"card:MouseDown", "card:MouseUp"})) << "released off it";
+
+  // 0.4 units are 77 pixels, past the drag threshold: a swipe across the card, ending on it.
+  Press(At({-0.5f, 0}));
+  app.Frame();
+  MoveTo(At({-0.1f, 0}));
+  Release(At({-0.1f, 0}));
+  EXPECT_EQ(journal.Take(), (Calls{"card:MouseDown", "card:MouseDrag", "card:MouseDrag",
+                                   "card:MouseUp"}))
+      << "a swipe that began on it";
 
   GameObject *panel = Box("panel", {}, {400, 400});
   Tap(At({0.5f, 0}));

@@ -16,7 +16,7 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kStep = 1.0f / 60;
+using testsupport::kStep;
 
 class HandsTest : public ::testing::Test {
 protected:

@@ -21,6 +21,7 @@
 #include "game/story/game_manager.h"
 #include "gameplay_scene_fixture.h"
 #include "story_host_record.h"
+#include "support/test_app.h"
 #include "support/trace_lines.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ using game::AppConstants;
 using game::GameManager;
 namespace Book = game::Book;
 
-constexpr float kStep = 1.0f / 60;
+using testsupport::kStep;
 constexpr float kY = 1500; // the swipes run across the book
 constexpr const char *kBook = "Books/Story/Level2";
 

@@ -25,7 +25,7 @@ using game::CoinsManager;
 using game::GamePrefs;
 namespace PrefKeys = game::PrefKeys;
 
-constexpr float kStep = 1.0f / 60;
+using testsupport::kStep;
 
 // The object whose delayed calls carry the awards, as the level controller's do.
 class AwardOwner : public engine::Behaviour<AwardOwner> {};

@@ -12,6 +12,7 @@
 #include "game/state/level_statics.h"
 #include "game/story/game_manager.h"
 #include "gameplay_scene_fixture.h"
+#include "support/test_app.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -25,7 +26,7 @@ using game::GameManager;
 using game::GamePrefs;
 namespace PrefKeys = game::PrefKeys;
 
-constexpr float kStep = 1.0f / 60;
+using testsupport::kStep;
 
 class EpisodeTest : public ::testing::Test {
 protected:
@@ -39,7 +40,7 @@ protected:
   EnvironmentBaseClass &Spawn(int state) {
     testsupport::OpenGameplay(app, state);
     content::episodes::RegisterEpisodes(engine::Assets::Current());
-    engine::Assets::Current().InstantiateAsync("Episodes/Level1");
+    engine::Assets::Current().InstantiateAsync("Episodes/College");
     app.Frames(2);
     EnvironmentBaseClass *episode = EnvironmentBaseClass::Instance();
     EXPECT_NE(episode, nullptr) << "the episode's copy did not register itself";
@@ -136,6 +137,17 @@ TEST_F(EpisodeTest, TapsCountOnlyOnceTheLineShowsAndALateTapRunsNoListAgain) {
   EXPECT_FALSE(bubbles[0]->gameObject()->activeSelf());
 }
 
+TEST_F(EpisodeTest, AnActivityTwoListsNameRunsOnceAndOthersStillRun) {
+  EnvironmentBaseClass &episode = Spawn(0);
+  const game::DialogueActions start = {
+      game::DialogueAction::Call(&episode, &EnvironmentBaseClass::EnvironmentTasksStarted)};
+  for (const game::DialogueAction &action : start) action.Run();
+  for (const game::DialogueAction &action : start) action.Run();
+  EXPECT_EQ(starts, 1) << "a second list ran the same activity again";
+  game::DialogueAction::Call(&episode, &EnvironmentBaseClass::EnvironmentTasksCompleted).Run();
+  EXPECT_EQ(completions, 1);
+}
+
 TEST_F(EpisodeTest, ATapWhileTypingShowsTheLineAndMovesOnHalfASecondLater) {
   EnvironmentBaseClass &episode = Spawn(0);
   const std::vector<EnvironmentPopUpScript *> bubbles = Bubbles(episode);
@@ -168,7 +180,8 @@ TEST_F(EpisodeTest, ALineWithoutAVoiceClipTypesSilentlyAtItsOwnPace) {
 // wired, and each of its lines has its voice clip (a missing one would type silently).
 TEST_F(EpisodeTest, EveryTableEpisodeBuildsWithItsCardAndVoicedLines) {
   Spawn(0);
-  for (const char *address : {"Episodes/Level1", "Episodes/Level2", "Episodes/Level4"}) {
+  for (const char *address :
+       {"Episodes/College", "Episodes/Purposal", "Episodes/TheLibraryEncounter"}) {
     SCOPED_TRACE(address);
     engine::Assets::Current().InstantiateAsync(address);
     app.Frames(2);

@@ -115,6 +115,18 @@ TEST_F(LevelEndTest, ASecondNoThanksOrALateRewardPaysNothingMore) {
   EXPECT_TRUE(game::AppConstants.noThanksBtnClicked);
 }
 
+TEST_F(LevelEndTest, NoThanksShrinksTheMeterAwayBeforeTheScreenCloses) {
+  LevelCompleteScript &screen = Screen();
+  screen.NoThanksButton();
+  app.Frames(30);
+  engine::GameObject *meter = engine::GameObject::Find("RewardMeter");
+  ASSERT_NE(meter, nullptr);
+  EXPECT_NEAR(meter->transform()->localScale().x, 0, 1e-3) << "\"LevelComplete\" did not play";
+  EXPECT_EQ(closes, 0);
+  app.Frames(40);
+  EXPECT_EQ(closes, 1);
+}
+
 TEST_F(LevelEndTest, ClaimWithoutAVideoSaysSoAndLeavesTheScreenOpen) {
   LevelCompleteScript &screen = Screen();
   int notices = 0;
@@ -128,6 +140,19 @@ TEST_F(LevelEndTest, ClaimWithoutAVideoSaysSoAndLeavesTheScreenOpen) {
   EXPECT_TRUE(screen.GameoverUi->activeSelf());
 }
 
+// The video's end without its reward (the scenario levelend/a_claim_without_its_reward_... plays
+// it through the simulated network): the needle, stopped for the video, sweeps on.
+TEST_F(LevelEndTest, AVideoEndedWithoutItsRewardLeavesTheScreenAsBeforeTheClaim) {
+  LevelCompleteScript &screen = Screen();
+  screen.rewardedAdClicked = true;
+  screen.meterNeedleAnimator->SetEnabled(false);
+  screen.RewardedVideoEnded();
+  EXPECT_FALSE(screen.rewardedAdClicked);
+  EXPECT_TRUE(screen.meterNeedleAnimator->enabled());
+  EXPECT_TRUE(screen.GameoverUi->activeSelf());
+  EXPECT_EQ(closes, 0);
+}
+
 TEST_F(LevelEndTest, ButtonsDoNothingWhileTheUiIsNotClickable) {
   LevelCompleteScript &screen = Screen();
   game::AppConstants.isUiClickable = false;
@@ -137,8 +162,8 @@ TEST_F(LevelEndTest, ButtonsDoNothingWhileTheUiIsNotClickable) {
   game::AppConstants.isUiClickable = true;
 }
 
-// The dress-up panel's points: lit up to the count of dressed slots, all of them above two, and
-// the ones past a lower count fading out again.
+// The dress-up panel's points: the strip pops in with the book, the points light up to the count
+// of dressed slots, all of them above two, and the ones past a lower count fade out again.
 TEST_F(LevelEndTest, TheProgressPointsFollowTheDressedSlots) {
   GameManager &gm = *GameManager::instance;
   engine::GameObject *panel = gm.dressUpUi_TasksBullets.get();
@@ -148,6 +173,11 @@ TEST_F(LevelEndTest, TheProgressPointsFollowTheDressedSlots) {
   auto *bar = panel->GetComponent<game::TasksCompletionBar>();
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->barPointsTr.size(), 3u);
+  engine::Transform *strip = panel->transform()->GetChild(0);
+  EXPECT_EQ(strip->localScale().x, 0) << "hidden until the book is there";
+  GameManager::OnDressUpStarted.Raise(nullptr);
+  app.Frames(32);
+  EXPECT_NEAR(strip->localScale().x, 1, 1e-3) << "popped in";
   auto lit = [bar] {
     std::string pattern;
     for (const auto &point : bar->barPointsTr) pattern += point->color().a > 0.99f ? '#' : '.';

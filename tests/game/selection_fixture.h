@@ -15,6 +15,7 @@
 #include "game/story/selection_manager.h"
 #include "gameplay_scene_fixture.h"
 #include "monetization/facade/monetization_services.h"
+#include "support/test_app.h"
 #include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ using game::SelectionManager;
 namespace PrefKeys = game::PrefKeys;
 using Remote = Monetization::Runtime::MonetizationServices::Remote;
 
-constexpr float kStep = 1.0f / 60;
+using testsupport::kStep;
 
 class SelectionTest : public ::testing::Test {
 protected:

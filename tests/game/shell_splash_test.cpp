@@ -154,7 +154,11 @@ TEST_F(ShellRun, TheSplashWaitsForAcceptanceThenFadesIntoTheFirstSceneOnce) {
   EXPECT_TRUE(game::DiaryLink::isStoryClicked);
   EXPECT_FALSE(engine::Input::multiTouchEnabled);
   EXPECT_FALSE(Monetization::Runtime::AdsManager::showAppOpenOnLoad());
-  run.Frames(7 * 60 - 2); // 6 s of bar, then the 1 s fade
+  Monetization::Runtime::AdsManager::ShowAppOpenOnLoad(true); // as the ads' start arms it again
+  run.Frames(6 * 60 + 2);
+  EXPECT_FALSE(Monetization::Runtime::AdsManager::showAppOpenOnLoad())
+      << "disarmed again as the splash hands over";
+  run.Frames(60 - 4); // the 1 s fade
   EXPECT_TRUE(loads.empty());
   run.Frames(3);
   EXPECT_EQ(loads, std::vector<std::string>{"Gameplay"});

@@ -13,6 +13,8 @@
 #include "game/state/level_statics.h"
 #include "game/story/game_manager.h"
 #include "gameplay_scene_fixture.h"
+#include "monetization/ads/ads_manager.h"
+#include "support/test_app.h"
 #include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +30,7 @@ using game::GamePrefs;
 namespace PrefKeys = game::PrefKeys;
 using Slot = BookItemTypeMain;
 
-constexpr float kStep = 1.0f / 60;
+using testsupport::kStep;
 
 class LevelTest : public ::testing::Test {
 protected:
@@ -47,6 +49,12 @@ protected:
   void Wait(float seconds) { app.Frames(static_cast<int>(seconds / kStep) + 1); }
   std::vector<nlohmann::json> Records(std::string_view type) {
     return testsupport::TraceRecords(testsupport::TracePath(dir.path()), type);
+  }
+  // The interstitial requests, leaving out the level start's medium-rectangle hide.
+  std::vector<nlohmann::json> Interstitials() {
+    auto ads = Records("ad");
+    std::erase_if(ads, [](const auto &ad) { return ad["format"] != "Interstitial"; });
+    return ads;
   }
   std::vector<std::string> Names(std::string_view type) {
     std::vector<std::string> names;
@@ -83,7 +91,9 @@ class LevelOpening : public LevelTest, public ::testing::WithParamInterface<Open
 
 TEST_P(LevelOpening, EachKindOfStateOpensItsOwnWay) {
   const OpeningCase c = GetParam();
+  Monetization::Runtime::AdsManager::MRecStatus = true; // a panel of the last screen wanted it
   GameManager &gm = Open(c.state, c.gameCompleted);
+  EXPECT_FALSE(Monetization::Runtime::AdsManager::MRecStatus) << "every level start hides it";
   Wait(0.5f);
   EXPECT_EQ(GameManager::levelNum, c.levelNum);
   EXPECT_EQ(gm.femaleCharacter.modelParent->activeSelf(), c.selection && !c.boy);
@@ -270,7 +280,7 @@ TEST_F(LevelTest, TheDressUpTickReportsTheStepAndAsksForItsAdvert) {
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0]["json"],
             nlohmann::json::parse(R"({"Levels":{"Lvl_4":{"DressUp":"Complete"}}})"));
-  const auto ads = Records("ad");
+  const auto ads = Interstitials();
   ASSERT_EQ(ads.size(), 1u);
   EXPECT_EQ(ads[0]["placement"], "DressUpNextBtn");
 }
@@ -299,7 +309,7 @@ TEST_F(LevelTest, TheMakeUpTickWaitsWhileALipstickIsMoving) {
   game::AppConstants.IsLipstickBusy = true;
   gm.makeUpBtn->onClick.Invoke();
   EXPECT_EQ(makeUpDone, 0);
-  EXPECT_TRUE(Records("ad").empty());
+  EXPECT_TRUE(Interstitials().empty());
   EXPECT_EQ(Names("design"), std::vector<std::string>{kDirectStart});
   EXPECT_TRUE(gm.makeUpUi->activeSelf());
 
@@ -308,8 +318,8 @@ TEST_F(LevelTest, TheMakeUpTickWaitsWhileALipstickIsMoving) {
   EXPECT_EQ(makeUpDone, 1);
   EXPECT_FALSE(gm.makeUpUi->activeSelf());
   EXPECT_EQ(Names("design"), (std::vector<std::string>{kDirectStart, "Lv4:MakeUp:Next"}));
-  ASSERT_EQ(Records("ad").size(), 1u);
-  EXPECT_EQ(Records("ad")[0]["placement"], "MakeUpNextBtn");
+  ASSERT_EQ(Interstitials().size(), 1u);
+  EXPECT_EQ(Interstitials()[0]["placement"], "MakeUpNextBtn");
 }
 
 // ---- hints, diary, badges, wobble -------------------------------------------------------------

@@ -1,55 +1,25 @@
 // The ads manager over the simulated networks: consent first, network order and fallback, the
 // retry back-off, the manager's pacing and how a rewarded request ends. Each run starts the
 // runtime with the privacy policy accepted, so the networks start about three seconds in.
+#include "ads_fixture.h"
 #include "engine/platform/app_lifecycle.h"
 #include "monetization/ads/ads_manager.h"
+#include "monetization/ads/rewarded_ad_adapter.h"
 #include "monetization/facade/monetization_preferences.h"
 #include "monetization/facade/monetization_services.h"
 #include "monetization/sim/consent_form_panel.h"
 #include "monetization/sim/test_advert_overlay.h"
-#include "runtime_fixture.h"
 
 #include <cmath>
 #include <ostream>
 
 using Monetization::Runtime::AdsManager;
-using Monetization::Runtime::MonetizationInitializeOnLoad;
 using Monetization::Runtime::MonetizationPreferences;
 using Monetization::Runtime::RewardedEnd;
 namespace Sim = Monetization::Runtime::Sim;
+using testsupport::AdsManagerTest;
 
 namespace {
-
-class AdsManagerTest : public testsupport::RuntimeTest {
-protected:
-  // Starts the runtime in the simulated world `settings` and waits until the networks answered
-  // their first loads.
-  void Start(Sim::SimSettings settings = {}, bool accepted = true) {
-    Sim::SimSettings::Use(std::move(settings));
-    MonetizationPreferences::PrivacyPolicy.Set(accepted);
-    MonetizationInitializeOnLoad::Activate();
-    MonetizationInitializeOnLoad::Initialize();
-    Seconds(5);
-  }
-  std::vector<nlohmann::json> Requests(std::string_view unit) {
-    std::vector<nlohmann::json> found;
-    for (auto &record : Records("ad_request"))
-      if (record["unit"] == unit) found.push_back(record);
-    return found;
-  }
-  std::vector<std::string> Results(std::string_view format) {
-    std::vector<std::string> results;
-    for (auto &record : Records("ad"))
-      if (record["format"] == format) results.push_back(record["result"]);
-    return results;
-  }
-  // Waits out the advert's countdown and presses its close button.
-  void WatchAndClose() {
-    Seconds(Sim::TestAdvertOverlay::kRewardedSeconds + 0.1);
-    Press(Sim::kAdCloseButtonName);
-    Seconds(0.1);
-  }
-};
 
 TEST_F(AdsManagerTest, NoAdvertIsRequestedBeforeThePrivacyPolicyIsAccepted) {
   Start({}, false);
@@ -69,7 +39,8 @@ TEST_P(AdsConsent, RequestsWaitForTheFormAndArePersonalisedOnlyWithConsent) {
   Press(consents ? Sim::kConsentButtonName : Sim::kDoNotConsentButtonName);
   Seconds(4);
   const auto requests = Records("ad_request");
-  ASSERT_EQ(requests.size(), 6u) << "three units on each network";
+  ASSERT_EQ(requests.size(), 8u)
+      << "five units on AppLovin; AdMob's banner and medium rectangle wait to be asked for";
   for (const auto &request : requests) EXPECT_EQ(request["personalised"], consents) << request;
 }
 
@@ -255,6 +226,30 @@ TEST_F(AdsManagerTest, AppOpenAdvertsNeverOnTheFirstLoadOfAFirstLaunchAndOnRetur
   MonetizationPreferences::HasUserConsent_UMP.Set(false);
   AdsManager::ShowAppOpen();
   EXPECT_TRUE(log.Contains("Cannot show appopen ad because user consent is not received!"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdsManagerTest, TheRewardedAdapterRaisesItsEventOnlyForAnEarnedReward) {
+  Start();
+  auto *adapter = engine::GameObject::Create("VideoButton")
+                      ->AddComponent<Monetization::Runtime::RewardedAdAdapter>();
+  adapter->PlacementName = "300Coins";
+  int rewards = 0;
+  adapter->OnRewardComplete.AddListener([&] { ++rewards; });
+  adapter->CallRewardedAd();
+  WatchAndClose();
+  EXPECT_EQ(rewards, 1);
+  Seconds(1.5); // AppLovin's next video loads
+  adapter->CallRewardedAd();
+  Seconds(1);
+  Press(Sim::kAdSkipButtonName);
+  Seconds(0.1);
+  EXPECT_EQ(rewards, 1) << "skipped: no reward";
+  EXPECT_EQ(Results("Rewarded"),
+            (std::vector<std::string>{"shown:AppLovin", "rewarded", "shown:AppLovin", "closed"}));
 }
 
 } // namespace

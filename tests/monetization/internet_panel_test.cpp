@@ -59,7 +59,11 @@ TEST_F(InternetPanel, ComesWithinASecondOfTheNetworkGoingAndGoesWithinASecondOfI
   EXPECT_LT(goneAfter, 1.1);
   app.Frame();
   EXPECT_EQ(engine::Time::timeScale(), 1);
-  EXPECT_EQ(Delivered("AppMetrica", "event").size(), 2u) << "Show, then Hide";
+  auto popups = Delivered("AppMetrica", "event");
+  std::erase_if(popups, [](const auto &event) {
+    return event.dump().find("InternetPopup") == std::string::npos;
+  });
+  EXPECT_EQ(popups.size(), 2u) << "Show, then Hide";
 }
 
 class InternetPanelSwitchedOff : public InternetPanel {

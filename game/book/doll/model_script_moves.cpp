@@ -62,6 +62,10 @@ void ModelScript::OnMakeupCompleted() {
 }
 
 void ModelScript::AfterMakeUpStory(const Book::DollSpots &spots) {
+  // Where makeup is skipped (level 1, the second halves) the doll has not left the clothing
+  // book, which closes two seconds after the dress-up tick and goes with everything under it:
+  // she would be gone before she reaches the card.
+  transform()->SetParent(nullptr, true);
   Transform *after = spots.afterMakeUp;
   Vec3 target = transform()->position();
   if (after) {
