@@ -1,6 +1,7 @@
 // Whole frames of the "Gameplay" scene (level 2's book open) on the software renderer: idle,
-// idle and drawn, a page turn, a coin burst, a screenshot; beside libpng writing the screenshot's
-// own pixels at zlib level 1 without filters, the fastest encoding of them we know.
+// idle and drawn, a page turn, a coin burst, a screenshot; the drawn ones again on GL; beside
+// libpng writing the screenshot's own pixels at zlib level 1 without filters, the fastest
+// encoding of them we know.
 // Each case also reports the heap allocations it made per frame (the counting operator new).
 #include "engine/render/frame_renderer.h"
 #include "engine/render/image.h"
@@ -37,12 +38,26 @@ void BM_GameplayIdleFrame(benchmark::State &state) {
 }
 BENCHMARK(BM_GameplayIdleFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_GameplayIdleFrameDrawn(benchmark::State &state) {
-  bench::GameplayRun run;
+// A run with that drawing, or the benchmark skipped with the reason.
+bool Runs(benchmark::State &state, const bench::GameplayRun &run) {
+  if (!run.ok()) state.SkipWithError("no GL: SDL's offscreen driver or Mesa's GL is missing");
+  return run.ok();
+}
+
+void IdleFrameDrawn(benchmark::State &state, bench::Drawing drawing) {
+  bench::GameplayRun run(drawing);
+  if (!Runs(state, run)) return;
   for (auto _ : state) run.DrawnFrame();
   state.counters["allocs_per_frame"] = AllocationsPerFrame(60, [&] { run.DrawnFrame(); });
 }
+void BM_GameplayIdleFrameDrawn(benchmark::State &state) {
+  IdleFrameDrawn(state, bench::Drawing::Software);
+}
 BENCHMARK(BM_GameplayIdleFrameDrawn)->Unit(benchmark::kMillisecond);
+void BM_GameplayIdleFrameDrawnGl(benchmark::State &state) {
+  IdleFrameDrawn(state, bench::Drawing::Gl);
+}
+BENCHMARK(BM_GameplayIdleFrameDrawnGl)->Unit(benchmark::kMillisecond);
 
 // Frames of one happening, each stepped, drawn and timed alone: the iteration's time is the
 // longest frame, the counters say how many frames there were and what they allocated. `input`
@@ -50,8 +65,10 @@ BENCHMARK(BM_GameplayIdleFrameDrawn)->Unit(benchmark::kMillisecond);
 // happening runs first unmeasured: what is built once (the coins of the first burst) is not what
 // a steady game pays.
 template <class Input, class Running>
-void HappeningFrames(benchmark::State &state, Input &&input, Running &&running) {
-  bench::GameplayRun run;
+void HappeningFrames(benchmark::State &state, bench::Drawing drawing, Input &&input,
+                     Running &&running) {
+  bench::GameplayRun run(drawing);
+  if (!Runs(state, run)) return;
   auto happening = [&](auto &&frame) {
     for (int i = 0; input(run, i) || running(run); ++i) frame();
     frame(); // the frame after it ended
@@ -78,23 +95,29 @@ void HappeningFrames(benchmark::State &state, Input &&input, Running &&running) 
   state.counters["allocs_per_frame"] = double(allocations) / double(frames);
 }
 
-void BM_GameplayPageTurn(benchmark::State &state) {
+void PageTurn(benchmark::State &state, bench::Drawing drawing) {
   HappeningFrames(
-      state, [](bench::GameplayRun &run, int frame) { return run.SwipeForward(frame); },
+      state, drawing, [](bench::GameplayRun &run, int frame) { return run.SwipeForward(frame); },
       [](const bench::GameplayRun &run) { return run.turning(); });
 }
+void BM_GameplayPageTurn(benchmark::State &state) { PageTurn(state, bench::Drawing::Software); }
 BENCHMARK(BM_GameplayPageTurn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+void BM_GameplayPageTurnGl(benchmark::State &state) { PageTurn(state, bench::Drawing::Gl); }
+BENCHMARK(BM_GameplayPageTurnGl)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
-void BM_GameplayCoinBurst(benchmark::State &state) {
+void CoinBurst(benchmark::State &state, bench::Drawing drawing) {
   HappeningFrames(
-      state,
+      state, drawing,
       [](bench::GameplayRun &run, int frame) {
         if (frame == 0) run.CoinBurst();
         return frame == 0;
       },
       [](const bench::GameplayRun &run) { return run.coinsFlying(); });
 }
+void BM_GameplayCoinBurst(benchmark::State &state) { CoinBurst(state, bench::Drawing::Software); }
 BENCHMARK(BM_GameplayCoinBurst)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+void BM_GameplayCoinBurstGl(benchmark::State &state) { CoinBurst(state, bench::Drawing::Gl); }
+BENCHMARK(BM_GameplayCoinBurstGl)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
 // The driver's "screenshot FILE": the next frame drawn offscreen, read back and saved.
 void BM_GameplayScreenshot(benchmark::State &state) {

@@ -13,16 +13,34 @@ namespace engine {
 namespace {
 // Atomic because SDK threads look it up while the main thread may be creating or ending the App.
 std::atomic<Dispatcher *> currentDispatcher = nullptr;
+// Held while the current dispatcher changes and while TryEnqueue uses it, so that it cannot end
+// under a worker's hand.
+std::mutex &CurrentMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
 } // namespace
 
 Dispatcher::Dispatcher() {
+  std::lock_guard lock(CurrentMutex());
   Dispatcher *expected = nullptr;
   [[maybe_unused]] const bool registered =
       currentDispatcher.compare_exchange_strong(expected, this);
   assert(registered && "a Dispatcher already exists - destroy the old App before making another");
 }
 
-Dispatcher::~Dispatcher() { currentDispatcher = nullptr; }
+Dispatcher::~Dispatcher() {
+  std::lock_guard lock(CurrentMutex());
+  currentDispatcher = nullptr;
+}
+
+bool Dispatcher::TryEnqueue(std::function<void()> action) {
+  std::lock_guard lock(CurrentMutex());
+  Dispatcher *dispatcher = currentDispatcher;
+  if (!dispatcher) return false;
+  dispatcher->Enqueue(std::move(action));
+  return true;
+}
 
 Dispatcher &Dispatcher::Current() {
   Dispatcher *dispatcher = currentDispatcher;

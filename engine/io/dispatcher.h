@@ -21,6 +21,9 @@ public:
 
   // Any thread. Actions from one thread run in the order they were queued.
   void Enqueue(std::function<void()> action);
+  // Any thread, for work that may finish after its App is gone: queues on the current
+  // dispatcher, or drops the action and returns false when there is none.
+  static bool TryEnqueue(std::function<void()> action);
   // Main thread, once per frame: runs the actions queued before the call (those queued while it
   // runs wait for the next one) and returns how many ran. A throwing action is logged and skipped.
   size_t Drain();

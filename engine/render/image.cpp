@@ -1,8 +1,8 @@
 #include "engine/render/image.h"
 
 #include "engine/core/log.h"
+#include "engine/render/png_writer.h"
 
-#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -50,44 +50,8 @@ Image Image::Crop(Rect area) const {
 
 namespace {
 
-void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
-  auto *out = static_cast<std::vector<uint8_t> *>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-
-void WriteToFile(png_structp png, png_bytep data, png_size_t length) {
-  if (std::fwrite(data, 1, length, static_cast<std::FILE *>(png_get_io_ptr(png))) != length)
-    png_error(png, "short write");
-}
-
-void FlushNothing(png_structp) {}
-
 bool Encodable(const Image &image) {
   return !image.empty() && image.rgba.size() == size_t(image.width) * size_t(image.height) * 4;
-}
-
-// Streams the PNG through `write`; false when libpng fails (or `write` reports an error).
-bool WritePng(const Image &image, int zlibLevel, png_rw_ptr write, void *io) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, io, write, FlushNothing);
-  // Filters cost more time than they save bytes on flat vector art (measured: 35 ms vs 48 ms).
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, std::clamp(zlibLevel, 0, 9));
-  png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8,
-               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
-               PNG_FILTER_TYPE_BASE);
-  png_write_info(png, info);
-  for (int y = 0; y < image.height; ++y)
-    png_write_row(png, image.rgba.data() + size_t(y) * size_t(image.width) * 4);
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
 }
 
 } // namespace
@@ -96,7 +60,7 @@ std::optional<std::vector<uint8_t>> EncodePng(const Image &image, int zlibLevel)
   if (!Encodable(image)) return std::nullopt;
   std::vector<uint8_t> out;
   out.reserve(image.rgba.size() / 4);
-  if (!WritePng(image, zlibLevel, AppendToVector, &out)) return std::nullopt;
+  if (!WritePngBytes(image, zlibLevel, out)) return std::nullopt;
   return out;
 }
 
@@ -116,15 +80,18 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes) {
   return image;
 }
 
-// Streamed straight to the file: no copy of the encoded bytes is kept.
+// The encoded bytes are kept from one call to the next: a screenshot a frame reuses their room.
 bool SavePng(const Image &image, const std::filesystem::path &file, int zlibLevel) {
   if (!Encodable(image)) {
     Log::Error("Cannot encode a " + std::to_string(image.width) + "x" +
                std::to_string(image.height) + " picture for " + file.string());
     return false;
   }
-  std::FILE *out = std::fopen(file.c_str(), "wb");
-  const bool written = out && WritePng(image, zlibLevel, WriteToFile, out);
+  thread_local std::vector<uint8_t> bytes;
+  bytes.clear();
+  const bool encoded = WritePngBytes(image, zlibLevel, bytes);
+  std::FILE *out = encoded ? std::fopen(file.c_str(), "wb") : nullptr;
+  const bool written = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
   if (!out || std::fclose(out) != 0 || !written) {
     Log::Error("Cannot write " + file.string());
     return false;

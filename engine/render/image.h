@@ -2,13 +2,13 @@
 // and decoded PNG files all travel as this.
 #pragma once
 
+#include "engine/core/math.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "engine/core/math.h"
 
 namespace engine {
 
@@ -26,13 +26,13 @@ struct Image {
   Image(int w, int h, Color fill = Color::Clear());
 
   bool empty() const { return width <= 0 || height <= 0; }
-  Color PixelAt(int x, int y) const; // clear when outside
+  Color PixelAt(int x, int y) const;        // clear when outside
   void SetPixel(int x, int y, Color color); // ignored when outside
   // The part inside `area` (pixels, clipped to the picture).
   Image Crop(Rect area) const;
 };
 
-// PNG encoding at a low zlib level by default: a 1080x1920 frame in tens of milliseconds.
+// PNG encoding at a low zlib level by default, in bands on worker threads (png_writer.h).
 std::optional<std::vector<uint8_t>> EncodePng(const Image &image, int zlibLevel = 1);
 std::optional<Image> DecodePng(std::span<const uint8_t> bytes);
 // Whole files; failures are logged with the path.

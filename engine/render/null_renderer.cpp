@@ -1,5 +1,7 @@
 #include "engine/render/null_renderer.h"
 
+#include "engine/render/svg_root.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cctype>
@@ -25,56 +27,6 @@ std::optional<std::pair<int, int>> PngSize(const std::string &head) {
   return std::pair{be32(16), be32(20)};
 }
 
-// The value of attribute `name` inside one tag; empty when absent.
-std::string Attribute(const std::string &tag, const std::string &name) {
-  for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
-    const bool wordStart = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
-    size_t eq = at + name.size();
-    while (eq < tag.size() && std::isspace(static_cast<unsigned char>(tag[eq]))) ++eq;
-    if (!wordStart || eq >= tag.size() || tag[eq] != '=') continue;
-    size_t open = eq + 1;
-    while (open < tag.size() && std::isspace(static_cast<unsigned char>(tag[open]))) ++open;
-    if (open >= tag.size() || (tag[open] != '"' && tag[open] != '\'')) continue;
-    const size_t close = tag.find(tag[open], open + 1);
-    if (close == std::string::npos) return {};
-    return tag.substr(open + 1, close - open - 1);
-  }
-  return {};
-}
-
-// A length in pixels; nullopt for relative units (percentages) or garbage.
-std::optional<float> PixelLength(const std::string &text) {
-  char *end = nullptr;
-  const float value = std::strtof(text.c_str(), &end);
-  if (end == text.c_str() || value <= 0) return std::nullopt;
-  const std::string unit(end);
-  if (unit.empty() || unit == "px") return value;
-  if (unit == "pt") return value * 96.0f / 72.0f;
-  return std::nullopt;
-}
-
-std::optional<std::pair<int, int>> SvgSize(const std::string &text) {
-  const size_t start = text.find("<svg");
-  if (start == std::string::npos) return std::nullopt;
-  const size_t end = text.find('>', start);
-  const std::string tag = text.substr(start, end == std::string::npos ? end : end - start);
-  const auto w = PixelLength(Attribute(tag, "width"));
-  const auto h = PixelLength(Attribute(tag, "height"));
-  if (w && h) return std::pair{int(std::ceil(*w)), int(std::ceil(*h))};
-  float box[4] = {};
-  std::string viewBox = Attribute(tag, "viewBox");
-  std::replace(viewBox.begin(), viewBox.end(), ',', ' ');
-  const char *p = viewBox.c_str();
-  for (float &v : box) {
-    char *next = nullptr;
-    v = std::strtof(p, &next);
-    if (next == p) return std::nullopt;
-    p = next;
-  }
-  if (box[2] <= 0 || box[3] <= 0) return std::nullopt;
-  return std::pair{int(std::ceil(box[2])), int(std::ceil(box[3]))};
-}
-
 } // namespace
 
 std::optional<std::pair<int, int>> ReadImageFileSize(const std::filesystem::path &file) {
@@ -87,23 +39,26 @@ std::optional<std::pair<int, int>> ReadImageFileSize(const std::filesystem::path
     return PngSize(head);
   }
   const std::string text{std::istreambuf_iterator<char>(in), {}};
-  return SvgSize(text);
+  const auto root = ParseSvgRoot(text);
+  return root ? root->PixelSize() : std::nullopt;
+}
+
+float RasterScale(std::pair<int, int> natural, int width, int height) {
+  const float nw = float(natural.first), nh = float(natural.second);
+  if (nw <= 0 || nh <= 0) return 1;
+  // As SDL_image rasterises: one scale for both sides, in float.
+  if (width > 0 && height > 0) return std::min(float(width) / nw, float(height) / nh);
+  if (width > 0) return float(width) / nw;
+  if (height > 0) return float(height) / nh;
+  return 1;
 }
 
 std::pair<int, int> RasterSize(std::pair<int, int> natural, int width, int height) {
-  const float nw = float(natural.first), nh = float(natural.second);
-  if (nw <= 0 || nh <= 0) return natural;
-  // As SDL_image rasterises: one scale for both sides, sizes rounded up, in float.
-  float scale;
-  if (width > 0 && height > 0)
-    scale = std::min(float(width) / nw, float(height) / nh);
-  else if (width > 0)
-    scale = float(width) / nw;
-  else if (height > 0)
-    scale = float(height) / nh;
-  else
-    return natural;
-  return {int(std::ceil(nw * scale)), int(std::ceil(nh * scale))};
+  if (natural.first <= 0 || natural.second <= 0 || (width <= 0 && height <= 0)) return natural;
+  // Sizes rounded up, as SDL_image does.
+  const float scale = RasterScale(natural, width, height);
+  return {int(std::ceil(float(natural.first) * scale)),
+          int(std::ceil(float(natural.second) * scale))};
 }
 
 // --- Text -----------------------------------------------------------------------------------

@@ -14,6 +14,8 @@ namespace engine {
 // The pixel size of a PNG or SVG file without decoding it; nullopt when unreadable. An SVG's is
 // its root's width and height in pixels, else its viewBox's.
 std::optional<std::pair<int, int>> ReadImageFileSize(const std::filesystem::path &file);
+// The scale an SVG of `natural` size is rasterised at when asked for `width` x `height`.
+float RasterScale(std::pair<int, int> natural, int width, int height);
 // The size an SVG of `natural` size is rasterised at when asked for `width` x `height`: the aspect
 // is kept, fitting inside both when both are given; 0 for both keeps the natural size.
 std::pair<int, int> RasterSize(std::pair<int, int> natural, int width, int height);

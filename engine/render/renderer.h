@@ -79,6 +79,10 @@ public:
   // its aspect (0 for a side leaves it free; 0 for both: its own size). Null on failure.
   virtual TextureHandle LoadTexture(const std::filesystem::path &file, int width, int height,
                                     int *outWidth, int *outHeight) = 0;
+  // Starts rasterising a file off the main thread, for a later LoadTexture of the same file and
+  // size, which then only makes the texture (waiting for the pixels if they are not ready yet).
+  // Renderers without pixels have nothing to do ahead.
+  virtual void PrepareTexture(const std::filesystem::path &, int /*width*/, int /*height*/) {}
   virtual TextureHandle CreateTexture(const Image &image) = 0;
   virtual void ReleaseTexture(TextureHandle texture) = 0;
 

@@ -83,22 +83,31 @@ SpritePtr SpriteLibrary::Load(std::string_view name, int width, int height) {
   std::tie(sprite.width, sprite.height) =
       file.extension() == ".svg" ? RasterSize(*natural, width, height) : *natural;
   const std::weak_ptr<Life> life = life_;
-  auto load = [life, file, width = sprite.width, height = sprite.height,
-               name = sprite.name](float scale) -> TextureHandle {
+  const auto sides = [width = sprite.width, height = sprite.height](float scale) {
+    return std::pair{
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale))),
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)))};
+  };
+  auto load = [life, file, sides, name = sprite.name](float scale) -> TextureHandle {
     const auto alive = life.lock();
     if (!alive || !alive->renderer) return {};
-    const TextureHandle texture = alive->renderer->LoadTexture(
-        file, std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale))),
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale))), nullptr,
-        nullptr);
+    const auto [w, h] = sides(scale);
+    const TextureHandle texture = alive->renderer->LoadTexture(file, w, h, nullptr, nullptr);
     if (!texture) Log::Error("Sprite '" + name + "' could not be loaded from " + file.string());
     return texture;
+  };
+  auto prepare = [life, file, sides](float scale) {
+    if (const auto alive = life.lock(); alive && alive->renderer) {
+      const auto [w, h] = sides(scale);
+      alive->renderer->PrepareTexture(file, w, h);
+    }
   };
   auto release = [life](TextureHandle texture) {
     if (const auto alive = life.lock(); alive && alive->renderer)
       alive->renderer->ReleaseTexture(texture);
   };
-  sprite.pending = std::make_shared<PendingTexture>(std::move(load), std::move(release));
+  sprite.pending =
+      std::make_shared<PendingTexture>(std::move(load), std::move(release), std::move(prepare));
   return std::make_shared<const Sprite>(std::move(sprite));
 }
 
@@ -106,7 +115,8 @@ SpritePtr SpriteLibrary::Get(std::string_view name) { return GetSized(name, 0, 0
 
 SpritePtr SpriteLibrary::GetSized(std::string_view name, int width, int height) {
   std::string key(name);
-  if (width > 0 || height > 0) key += "@" + std::to_string(width) + "x" + std::to_string(height);
+  if (width > 0 || height > 0)
+    key.append("@").append(std::to_string(width)).append("x").append(std::to_string(height));
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
   // Misses are cached too: the error is logged once and the disk is not asked every frame.
   SpritePtr sprite = Load(name, width, height);

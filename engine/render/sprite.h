@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,27 +21,37 @@ namespace engine {
 // to the renderer with the last of them.
 class PendingTexture {
 public:
-  // Rasterises at `scale` times the sprite's own pixel size.
+  // Rasterises at `scale` times the sprite's own pixel size; Prepare starts that off the main
+  // thread.
   using Load = std::function<TextureHandle(float scale)>;
+  using Prepare = std::function<void(float scale)>;
   using Release = std::function<void(TextureHandle)>;
-  PendingTexture(Load load, Release release)
-      : load_(std::move(load)), release_(std::move(release)) {}
+  PendingTexture(Load load, Release release, Prepare prepare = nullptr)
+      : load_(std::move(load)), prepare_(std::move(prepare)), release_(std::move(release)) {}
   ~PendingTexture() {
     if (texture_) release_(texture_);
   }
   PendingTexture(const PendingTexture &) = delete;
   PendingTexture &operator=(const PendingTexture &) = delete;
 
-  // Rasterises on the first call (synchronously, so a picture never depends on timing); later
-  // calls return that texture whatever their scale.
+  // Rasterises on the first call (synchronously, so a picture never depends on timing), at the
+  // scale prepared if it was; later calls return that texture whatever their scale.
   TextureHandle Get(float scale) const {
-    if (load_) texture_ = std::exchange(load_, nullptr)(scale);
+    if (load_) texture_ = std::exchange(load_, nullptr)(prepared_.value_or(scale));
     return texture_;
+  }
+  // Starts rasterising at `scale` ahead of the first draw (once; nothing once drawn).
+  void PrepareAt(float scale) const {
+    if (!load_ || prepared_ || !prepare_) return;
+    prepared_ = scale;
+    prepare_(scale);
   }
   bool Failed() const { return !load_ && !texture_; }
 
 private:
   mutable Load load_;
+  Prepare prepare_;
+  mutable std::optional<float> prepared_;
   mutable TextureHandle texture_;
   Release release_;
 };
@@ -63,6 +74,10 @@ struct Sprite {
   // After Texture(): a file picture that could not be rasterised draws nothing (rather than a
   // flat quad).
   bool Unusable() const { return pending && pending->Failed(); }
+  // A file picture starts rasterising off the main thread for a first draw `drawn` pixels large.
+  void Prepare(Vec2 drawn) const {
+    if (pending) pending->PrepareAt(RasterScale(drawn));
+  }
   // The scale a file picture first drawn `drawn` pixels large is rasterised at: the larger of
   // the two sides' (a page turning edge-on keeps its height). A first draw far from the sprite's
   // own size is taken for an entrance (popping up from nothing, zooming in) rather than its rest

@@ -127,7 +127,9 @@ private:
   void PutAside(engine::GameObject *page);
   // After the opening turn: every page not in view, built and put aside, one a frame.
   engine::Routine BuildPagesAhead();
-  bool InView(int position) const;                         // on the spread, or arriving on it
+  bool InView(int position) const; // on the spread, or arriving on it
+  // The pages put aside next to the spread start rasterising their pictures before a turn.
+  void PrepareNeighbours() const;
   int KnownPosition(const engine::GameObject &page) const; // -1 when not yet looked up
 
   // Per position in allPagesPath: its template's page number once looked up (-1 until then), and

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/render/prepare_pictures.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/book/book_host.h"
@@ -305,6 +306,20 @@ void Pages::PutAside(engine::GameObject *page) {
   // Beside the book, where spawned pages arrive, so that it goes with the book.
   page->transform()->SetParent(transform()->parent());
   asidePages_[static_cast<size_t>(position)] = page;
+  PrepareNeighbours();
+}
+
+void Pages::PrepareNeighbours() const {
+  const int count = static_cast<int>(asidePages_.size());
+  constexpr int kReach = 2; // a spread's two sides either way
+  for (int i = 0; i < count; ++i) {
+    if (!asidePages_[static_cast<size_t>(i)]) continue;
+    for (int step = 1; step <= kReach; ++step)
+      if (InView((i + step) % count) || InView((i - step + count) % count)) {
+        engine::PreparePictures(*asidePages_[static_cast<size_t>(i)]);
+        break;
+      }
+  }
 }
 
 bool Pages::InView(int position) const {
@@ -344,6 +359,7 @@ engine::Routine Pages::BuildPagesAhead() {
     }
     asidePages_[i] = page;
   }
+  PrepareNeighbours();
 }
 
 // Without the page that should come into view the spread would lose a side: the leaf goes back

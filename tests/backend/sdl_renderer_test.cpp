@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "engine/core/log.h"
 #include "engine/render/font.h"
 #include "headless_run.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 using engine::Color;
 using engine::Image;
@@ -26,7 +25,8 @@ protected:
 
 struct QuadCase {
   const char *name;
-  Vec2 centre, halfU, halfV; // halfU: from the centre to the picture's right edge; halfV: to its top
+  Vec2 centre, halfU,
+      halfV; // halfU: from the centre to the picture's right edge; halfV: to its top
   Rect uv;
   Color tint;
 };
@@ -37,7 +37,9 @@ std::vector<Vertex> Quad(const QuadCase &c) {
   const Vec2 bl = c.centre - c.halfU - c.halfV, br = c.centre + c.halfU - c.halfV;
   const Vec2 tr = c.centre + c.halfU + c.halfV, tl = c.centre - c.halfU + c.halfV;
   const float u0 = c.uv.x, u1 = c.uv.x + c.uv.width, v0 = c.uv.y, v1 = c.uv.y + c.uv.height;
-  return {{bl, c.tint, {u0, v1}}, {br, c.tint, {u1, v1}}, {tr, c.tint, {u1, v0}},
+  return {{bl, c.tint, {u0, v1}},
+          {br, c.tint, {u1, v1}},
+          {tr, c.tint, {u1, v0}},
           {tl, c.tint, {u0, v0}}};
 }
 
@@ -62,7 +64,12 @@ TEST_F(SdlRendererTest, BlittedRectanglesMatchTheSameQuadDrawnAsTriangles) {
       {"mirrored by corners", {200, 150}, {-100, 0}, {0, -50}, {0, 0, 1, 1}, white},
       {"upside down by uv", {200, 150}, {100, 0}, {0, -50}, {0, 1, 1, -1}, white},
       {"turned 30", {200, 150}, Turned(30, 100), Turned(-60, 50), {0, 0, 1, 1}, white},
-      {"turned 120 and mirrored", {200, 150}, Turned(120, -80), Turned(30, 50), {0, 0, 1, 1}, white},
+      {"turned 120 and mirrored",
+       {200, 150},
+       Turned(120, -80),
+       Turned(30, 50),
+       {0, 0, 1, 1},
+       white},
       {"part of the texture", {200, 150}, {100, 0}, {0, -100}, {0, 0, 0.5f, 1}, white},
       {"tinted", {200, 150}, {100, 0}, {0, -50}, {0, 0, 1, 1}, {1, 0.5f, 0.2f, 0.6f}},
   };
@@ -81,7 +88,7 @@ TEST_F(SdlRendererTest, BlittedRectanglesMatchTheSameQuadDrawnAsTriangles) {
     const auto diff = engine::CompareImages(blit, triangles, 48);
     // Only edge pixels may differ (rotated blits filter their borders differently); a blit
     // drawn the wrong way round differs along a whole side of the arrow, about 1.6 % here.
-    EXPECT_LT(diff.fraction(), 0.01) << diff.differingPixels << " pixels differ, by up to "
-                                     << diff.maxChannelDelta;
+    EXPECT_LT(diff.fraction(), 0.01)
+        << diff.differingPixels << " pixels differ, by up to " << diff.maxChannelDelta;
   }
 }

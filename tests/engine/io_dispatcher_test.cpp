@@ -85,3 +85,29 @@ TEST(IoDispatcher, CurrentIsTheLiveDispatcherOnly) {
   }
   EXPECT_FALSE(Dispatcher::Exists());
 }
+
+// Work that outlives its App (a picture still rasterising at exit) hands its result over only
+// while a dispatcher lives: a worker racing the App's end queues on the live one or on none,
+// never on one being destroyed.
+TEST(IoDispatcher, TryEnqueueQueuesOnTheLiveDispatcherOrDropsTheAction) {
+  EXPECT_FALSE(Dispatcher::TryEnqueue([] { FAIL() << "ran without a dispatcher"; }));
+  std::atomic<bool> stop = false;
+  std::atomic<int> queued = 0;
+  std::thread worker([&] {
+    while (!stop)
+      if (Dispatcher::TryEnqueue([] {})) ++queued;
+  });
+  for (int round = 0; round < 200; ++round) {
+    Dispatcher dispatcher;
+    dispatcher.Drain();
+  }
+  stop = true;
+  worker.join();
+  int ran = 0;
+  {
+    Dispatcher dispatcher;
+    EXPECT_TRUE(Dispatcher::TryEnqueue([&ran] { ++ran; }));
+    dispatcher.Drain();
+  }
+  EXPECT_EQ(ran, 1);
+}

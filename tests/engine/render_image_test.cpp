@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <random>
-
 #include "engine/core/log.h"
 #include "engine/render/image.h"
 #include "support/test_app.h"
+
+#include <gtest/gtest.h>
+#include <random>
 
 using engine::Color;
 using engine::Image;
@@ -24,7 +23,9 @@ TEST(RenderImageTest, PngRoundTripKeepsEveryByteAtEveryCompressionLevel) {
   struct Case {
     int width, height, level;
   };
-  for (const Case c : {Case{1, 1, 1}, Case{3, 2, 0}, Case{257, 13, 1}, Case{64, 65, 9}}) {
+  // 700 rows are deflated in several bands, joined into one stream.
+  for (const Case c :
+       {Case{1, 1, 1}, Case{3, 2, 0}, Case{257, 13, 1}, Case{64, 65, 9}, Case{300, 700, 1}}) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " level " << c.level);
     const Image original = Noise(c.width, c.height, unsigned(c.width * 31 + c.height));
     const auto png = engine::EncodePng(original, c.level);

@@ -1,7 +1,10 @@
 #include "engine/backend/sdl/sdl_renderer.h"
 
 #include "engine/backend/sdl/sdl_call_log.h"
+#include "engine/backend/sdl/sdl_svg_raster.h"
 #include "engine/core/log.h"
+#include "engine/core/worker_pool.h"
+#include "engine/io/dispatcher.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,16 +12,16 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <condition_variable>
+#include <fstream>
+#include <iterator>
+#include <mutex>
 #include <set>
 #include <utility>
 
 namespace engine {
 
 namespace {
-
-// Every texture and target in one format: the software renderer's fast blitters (and its
-// colour-modulated ones, 19 ms against 46 ms for 200 tinted sprites) are for ARGB8888.
-constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 SDL_Color ToSdl(Color c) {
   return {ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), ChannelByte(c.a)};
@@ -295,19 +298,86 @@ void SdlRenderer::EndOffscreenInto(Image &picture) {
 // --- Textures -------------------------------------------------------------------------------
 
 namespace {
-// Every pixel of an ARGB8888 surface at full alpha.
-bool Opaque(const SDL_Surface &surface) {
-  for (int y = 0; y < surface.h; ++y) {
-    const auto *row = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(surface.pixels) +
-                                                       ptrdiff_t(y) * surface.pitch);
-    for (int x = 0; x < surface.w; ++x)
-      if ((row[x] >> 24) != 0xFF) return false;
-  }
-  return true;
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path &file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string{std::istreambuf_iterator<char>(in), {}};
 }
+
+// A picture file in the texture format, with whether it is opaque when that is known; nullptr
+// and the reason when it cannot be read. Safe on any thread; a file that is not there is found
+// without asking SDL, whose error text would stay behind in a worker thread's storage.
+SDL_Surface *RasteriseFile(const std::filesystem::path &file, int width, int height,
+                           std::optional<bool> *opaque, std::string *error) {
+  std::error_code missing;
+  if (!std::filesystem::is_regular_file(file, missing)) {
+    *error = "no such file";
+    return nullptr;
+  }
+  SDL_Surface *surface = nullptr;
+  if (file.extension() != ".svg") {
+    surface = IMG_Load(file.c_str());
+  } else if (const auto text = ReadWholeFile(file)) {
+    bool allOpaque = false;
+    surface = RasteriseSvg(*text, width, height, &allOpaque);
+    *opaque = allOpaque;
+  }
+  if (!surface) *error = IMG_GetError();
+  return surface;
+}
+
 } // namespace
 
-TextureHandle SdlRenderer::Adopt(SDL_Surface *surface) {
+struct SdlRenderer::Prepared {
+  std::mutex mutex;
+  std::condition_variable ready;
+  bool done = false;
+  SDL_Surface *surface = nullptr; // owned until its texture is made
+  std::optional<bool> opaque;
+  std::string error;
+  // Main thread only.
+  TextureHandle texture;
+  int width = 0, height = 0;
+  ~Prepared() { SDL_FreeSurface(surface); }
+};
+
+void SdlRenderer::AdoptPrepared(Prepared &prepared) {
+  SDL_Surface *surface = nullptr;
+  {
+    std::lock_guard lock(prepared.mutex);
+    surface = std::exchange(prepared.surface, nullptr);
+  }
+  if (!surface) return;
+  prepared.width = surface->w;
+  prepared.height = surface->h;
+  prepared.texture = Adopt(surface, prepared.opaque);
+}
+
+void SdlRenderer::PrepareTexture(const std::filesystem::path &file, int width, int height) {
+  auto &slot = prepared_[PreparedKey{file.string(), width, height}];
+  if (slot) return;
+  slot = std::make_shared<Prepared>();
+  WorkerPool::Shared().Submit(
+      [prepared = slot, file, width, height, renderer = this, alive = std::weak_ptr<int>(alive_)] {
+        std::optional<bool> opaque;
+        std::string error;
+        SDL_Surface *surface = RasteriseFile(file, width, height, &opaque, &error);
+        {
+          std::lock_guard lock(prepared->mutex);
+          prepared->surface = surface;
+          prepared->opaque = opaque;
+          prepared->error = std::move(error);
+          prepared->done = true;
+          prepared->ready.notify_all();
+        }
+        Dispatcher::TryEnqueue([prepared, renderer, alive] {
+          if (alive.lock()) renderer->AdoptPrepared(*prepared);
+        });
+      });
+}
+
+TextureHandle SdlRenderer::Adopt(SDL_Surface *surface, std::optional<bool> knownOpaque) {
   if (!surface) return {};
   SDL_Surface *converted = surface->format->format == kTextureFormat
                                ? surface
@@ -318,7 +388,7 @@ TextureHandle SdlRenderer::Adopt(SDL_Surface *surface) {
                                 converted->h);
     if (texture) SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
   }
-  const bool opaque = texture && Opaque(*converted);
+  const bool opaque = texture && knownOpaque.value_or(Opaque(*converted));
   if (converted && converted != surface) SDL_FreeSurface(converted);
   SDL_FreeSurface(surface);
   if (!texture) {
@@ -334,24 +404,48 @@ TextureHandle SdlRenderer::Adopt(SDL_Surface *surface) {
   return handle;
 }
 
+TextureHandle SdlRenderer::ClaimPrepared(Prepared &prepared, const std::filesystem::path &file,
+                                         int *outWidth, int *outHeight) {
+  // The worker may not have started it yet: help with the queue rather than wait idle.
+  for (;;) {
+    {
+      std::unique_lock lock(prepared.mutex);
+      if (prepared.done) break;
+    }
+    if (WorkerPool::Shared().RunOne()) continue;
+    std::unique_lock lock(prepared.mutex);
+    prepared.ready.wait(lock, [&] { return prepared.done; });
+    break;
+  }
+  AdoptPrepared(prepared); // unless the dispatcher has handed it over already
+  if (!prepared.texture) {
+    std::lock_guard lock(prepared.mutex);
+    Log::Error("Cannot load " + file.string() + ": " + prepared.error);
+    return {};
+  }
+  if (outWidth) *outWidth = prepared.width;
+  if (outHeight) *outHeight = prepared.height;
+  return prepared.texture;
+}
+
 TextureHandle SdlRenderer::LoadTexture(const std::filesystem::path &file, int width, int height,
                                        int *outWidth, int *outHeight) {
-  SDL_Surface *surface = nullptr;
-  if (file.extension() == ".svg") {
-    if (SDL_RWops *rw = SDL_RWFromFile(file.c_str(), "rb")) {
-      surface = IMG_LoadSizedSVG_RW(rw, std::max(width, 0), std::max(height, 0));
-      SDL_RWclose(rw);
-    }
-  } else {
-    surface = IMG_Load(file.c_str());
+  if (const auto it = prepared_.find(PreparedKey{file.string(), width, height});
+      it != prepared_.end()) {
+    const std::shared_ptr<Prepared> prepared = it->second;
+    prepared_.erase(it);
+    return ClaimPrepared(*prepared, file, outWidth, outHeight);
   }
+  std::optional<bool> opaque;
+  std::string error;
+  SDL_Surface *surface = RasteriseFile(file, width, height, &opaque, &error);
   if (!surface) {
-    Log::Error("Cannot load " + file.string() + ": " + IMG_GetError());
+    Log::Error("Cannot load " + file.string() + ": " + error);
     return {};
   }
   if (outWidth) *outWidth = surface->w;
   if (outHeight) *outHeight = surface->h;
-  return Adopt(surface);
+  return Adopt(surface, opaque);
 }
 
 TextureHandle SdlRenderer::CreateTexture(const Image &image) {

@@ -11,7 +11,9 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -51,6 +53,9 @@ public:
   void EndOffscreenInto(Image &picture) override;
   TextureHandle LoadTexture(const std::filesystem::path &file, int width, int height, int *outWidth,
                             int *outHeight) override;
+  // The pixels are made on a worker; the texture at the start of a later frame, when the
+  // dispatcher hands them to the main thread, so that the first draw has nothing left to do.
+  void PrepareTexture(const std::filesystem::path &file, int width, int height) override;
   TextureHandle CreateTexture(const Image &image) override;
   void ReleaseTexture(TextureHandle texture) override;
   TextBitmap RenderText(const std::filesystem::path &font, int pixelSize, std::string_view utf8,
@@ -68,13 +73,22 @@ private:
     int width, height;
     std::optional<Rect> outerClip; // restored when the target ends
   };
-  TextureHandle Adopt(SDL_Surface *surface); // frees the surface
+  // Frees the surface; `knownOpaque` spares a scan of its pixels when the caller knows.
+  TextureHandle Adopt(SDL_Surface *surface, std::optional<bool> knownOpaque = std::nullopt);
   void ReadPixelsInto(Rect area, Image &image);
   void UseBlending(SDL_Texture *texture, bool blend);
   // True when the vertices' bounds miss the output (or the clip) entirely.
   bool OutsideView(std::span<const Vertex> vertices) const;
   bool DrawRectangle(SDL_Texture *texture, std::span<const Vertex> vertices,
                      std::span<const int> indices);
+  // Pixels rasterised on a worker for a later LoadTexture; the worker fills it, the main thread
+  // makes the texture of it when the dispatcher hands it over (or when LoadTexture cannot wait).
+  struct Prepared;
+  void AdoptPrepared(Prepared &prepared);
+  // Waits for the pixels if need be and returns their texture.
+  TextureHandle ClaimPrepared(Prepared &prepared, const std::filesystem::path &file, int *outWidth,
+                              int *outHeight);
+  using PreparedKey = std::tuple<std::string, int, int>;
   TTF_Font *Font(const std::filesystem::path &file, int pixelSize);
   SDL_Surface *RenderTextSurface(TTF_Font *font, std::string_view utf8, int wrapWidth,
                                  TextAlign align);
@@ -89,7 +103,9 @@ private:
   Target spare_{nullptr, 0, 0, std::nullopt};
   std::optional<Rect> clip_;
   std::unordered_map<uint32_t, SDL_Texture *> textures_;
-  std::unordered_set<SDL_Texture *> opaque_; // every pixel at full alpha
+  std::unordered_set<SDL_Texture *> opaque_;                  // every pixel at full alpha
+  std::map<PreparedKey, std::shared_ptr<Prepared>> prepared_; // main thread only
+  std::shared_ptr<int> alive_ = std::make_shared<int>();      // handed-over pixels check it
   SdlCallLog *log_ = nullptr;
   std::vector<SDL_Vertex>
       sdlVertices_; // DrawTriangles' conversion, reused so drawing never allocates
