@@ -2,9 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/io/base64.h"
+#include "game/state/app_constants.h"
 #include "game/state/game_prefs.h"
 #include "game/state/level_statics.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -48,15 +50,17 @@ void StoreSnapshotWhenEncoded(int storyNum) {
   StoreIfBothArrived();
 }
 
-void ClearPreviousImageData(int upToStory) {
-  for (int story = 1; story <= upToStory; ++story) GamePrefs::Delete(PrefKeys::SavedSprite(story));
+void ClearOtherImageData(int keptStory) {
+  const int stories = std::max(AppConstants.totalNumOfLevels, keptStory);
+  for (int story = 1; story <= stories; ++story)
+    if (story != keptStory) GamePrefs::Delete(PrefKeys::SavedSprite(story));
   GamePrefs::Save();
 }
 
 void StoreSnapshot(int storyNum, std::span<const std::uint8_t> png) {
   GamePrefs::Set(PrefKeys::SavedSprite(storyNum), engine::Base64Encode(png));
   GamePrefs::Save();
-  ClearPreviousImageData(storyNum - 1);
+  ClearOtherImageData(storyNum);
 }
 
 std::optional<engine::Image> LoadSnapshot(int storyNum) {

@@ -16,13 +16,14 @@
 
 namespace game::MemoryDiary {
 
-// `png` is the encoded snapshot of story `storyNum` (1-based); stories 1 … storyNum − 1 lose
-// theirs afterwards.
+// `png` is the encoded snapshot of story `storyNum` (1-based); every other story loses its
+// snapshot afterwards, the later ones too (on a second run through the story the last story's
+// snapshot is older than level 1's).
 void StoreSnapshot(int storyNum, std::span<const std::uint8_t> png);
 // Story `storyNum`'s snapshot, or nothing when there is none or it cannot be read.
 std::optional<engine::Image> LoadSnapshot(int storyNum);
-// Deletes the keys of stories 1 … `upToStory` and saves the store.
-void ClearPreviousImageData(int upToStory);
+// Deletes the keys of every story but `keptStory` and saves the store.
+void ClearOtherImageData(int keptStory);
 
 // The hand-over between the snapshot, whose PNG is encoded off the main thread, and the diary,
 // which stores it when it writes the story. The encode starts long before the diary needs it;

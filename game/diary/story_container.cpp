@@ -42,6 +42,9 @@ void StoryContainer::OnEnable() {
     MarkCurrentStoryAsCompleted();
   } else if (storyNum > levelNum || GamePrefs::Get(PrefKeys::GameCompleted) == 1) {
     SetAsLocked();
+    // Once the game has been completed every card looks locked, yet the level's own card is
+    // still the current story: a second run through the story files its snapshot there.
+    if (diary && storyNum == levelNum) diary->currentStoryLevel = this;
   } else if (storyNum != levelNum) {
     MarkCurrentStoryAsCompleted();
   } else {
@@ -88,6 +91,8 @@ void StoryContainer::ReadyCurrentStory() {
   Invoke("ShowTickOnStory", 0.5f, [this] { SetActive(levelCompletedTag, true); });
   SetActive(silhoutteObj, false);
   if (storyTextContainer) storyTextContainer->gameObject()->SetActive(true);
+  // A card that looked locked (a second run through the story) shows placeholder lines.
+  SetActive(textPlaceHolderLinesTr, false);
   SetActive(IsNewLevelToPlayTr, false);
 }
 

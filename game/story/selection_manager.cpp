@@ -72,6 +72,7 @@ void SelectionManager::OnEnable() {
   const int n = names::LevelNumber();
   if (state == S::Level1) {
     if (GamePrefs::Get(PrefKeys::GameCompleted) == 1) {
+      SetActiveAll(hideObjsAfterModelSelect, false); // no cards: no "tap the doll" caption
       Listen(Placement::Direct);
     } else {
       OpenCards(femaleModelsDataSO, FemaleModelPos,

@@ -107,7 +107,9 @@ TEST_F(DiaryTest, ARestartAfterTheDiaryShowsTheStoredSnapshotOnTheFinishedStory)
   EXPECT_EQ(DiaryController::Controller()->currentStoryLevel.get(), &current);
 }
 
-TEST_F(DiaryTest, AfterTheWholeGameEveryCardIsLocked) {
+// A second run through the story: every card looks locked, and the level's own card still
+// takes the snapshot, its story and the way on, as on the first run.
+TEST_F(DiaryTest, AfterTheWholeGameEveryCardIsLockedAndTheLevelsOwnIsStillWritten) {
   OpenDiary(0, 1);
   for (int story : {1, 2}) {
     SCOPED_TRACE(story);
@@ -115,6 +117,18 @@ TEST_F(DiaryTest, AfterTheWholeGameEveryCardIsLocked) {
     EXPECT_FALSE(Card(story).storyTextContainer->gameObject()->activeSelf());
     EXPECT_TRUE(Card(story).IsNewLevelToPlayTr->activeSelf());
   }
+  StoryContainer &current = Card(1);
+  DiaryController &diary = *DiaryController::Controller();
+  ASSERT_EQ(diary.currentStoryLevel.get(), &current) << "the snapshot would wait for ever";
+  current.ReadyCurrentStory(); // the snapshot has landed
+  EXPECT_FALSE(current.textPlaceHolderLinesTr->activeSelf()) << "under the typed text";
+  EXPECT_TRUE(current.storyTextContainer->gameObject()->activeSelf());
+  current.HandleStoryCompletion();
+  WhileTurning();
+  app.Frames(70); // the next story is unlocked a second after the completion
+  EXPECT_TRUE(diary.BottomUiBtns->activeSelf());
+  EXPECT_EQ(diary.currentStoryLevel.get(), &Card(2));
+  EXPECT_FALSE(Card(2).textPlaceHolderLinesTr->activeSelf()) << "the new look";
 }
 
 TEST_F(DiaryTest, AStoryCompletesOnceAndThenShowsTheWayOn) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,13 +43,22 @@ TEST_F(SnapshotStore, ASnapshotComesBackPixelForPixel) {
   EXPECT_EQ(back->rgba, picture.rgba);
 }
 
+// Older snapshots left behind by earlier stories, or by the last story of the run before (a
+// second run through the story starts again at story 1).
 TEST_F(SnapshotStore, OnlyTheNewestStoryKeepsItsSnapshot) {
-  for (int story = 1; story <= 4; ++story)
-    GamePrefs::Set(PrefKeys::SavedSprite(story), engine::Base64Encode(Png()));
-  Diary::StoreSnapshot(5, Png());
-  for (int story = 1; story <= 4; ++story)
-    EXPECT_FALSE(GamePrefs::Has(PrefKeys::SavedSprite(story))) << "story " << story;
-  EXPECT_TRUE(Diary::LoadSnapshot(5));
+  struct Case {
+    std::vector<int> before;
+    int newest;
+  };
+  for (const Case &c : {Case{{1, 2, 3, 4}, 5}, Case{{13}, 1}, Case{{12, 13}, 13}}) {
+    SCOPED_TRACE(c.newest);
+    for (int story : c.before)
+      GamePrefs::Set(PrefKeys::SavedSprite(story), engine::Base64Encode(Png()));
+    Diary::StoreSnapshot(c.newest, Png());
+    for (int story = 1; story <= 13; ++story)
+      EXPECT_EQ(GamePrefs::Has(PrefKeys::SavedSprite(story)), story == c.newest) << story;
+    EXPECT_TRUE(Diary::LoadSnapshot(c.newest));
+  }
 }
 
 TEST_F(SnapshotStore, AValueThatIsNoPngReadsAsMissingAndIsLogged) {

@@ -244,4 +244,9 @@ TEST_F(Placement, LaterLevelsPutTheSavedDollStraightIntoTheBook) {
   EXPECT_EQ(book->transform()->childCount(), 1) << "placed once: it stopped listening";
 }
 
+TEST_F(Placement, ASecondRunThroughTheStoryShowsNoCardsOnLevelOne) {
+  Open(0, 1);
+  EXPECT_FALSE(engine::GameObject::Find("PickDollCaption")) << "it would stay over the diary";
+}
+
 } // namespace
