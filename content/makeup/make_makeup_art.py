@@ -181,6 +181,12 @@ def main():
         f'<circle cx="80" cy="122" r="12" fill="{INK}"/>'), "padlock, open"))
     for i, (style, colour) in enumerate(LASHES):
         write(f"lashes_{i}", face_svg(lashes(style, colour), f"false lashes, {style}"))
+    # The chest's lashes: the long pair, enlarged on a card, as dark lashes on its dimmed
+    # screen would not show.
+    write("lashes_reward", svg(440, 320, (
+        f'<rect x="10" y="10" width="420" height="300" rx="46" fill="#fff7ef" {s}/>'
+        f'<g transform="translate(-180 -211.2) scale(1.6)">{lashes("long", INK)}</g>'),
+        "the long lashes on a card"))
 
 
 if __name__ == "__main__":
