@@ -147,7 +147,7 @@ void AddCanvas(LevelCompleteScript &screen, Transform *root) {
   title.sizeDelta = {860, 200};
   ui::Image *ribbon = kit::AddImage("LevelCompleteTitle", ui, title, Art("ribbon", 860, 200));
   kit::AddText("Title", ribbon->transform(), {.anchoredPosition = {0, 10}, .sizeDelta = {700, 120}},
-               "Level Complete!", 64, kCream, true);
+               "Level Complete!", 54, kCream, true);
 
   // The two buttons share one row above the bottom banner advert (168 px), the claim on the left.
   ui::RectDef claim = bottom;

@@ -28,6 +28,8 @@ LASH_STYLES = {
     "curl": [(-14, -4), (-8, -14), (2, -18)],
     "wing": [(-18, -6), (-12, -12), (-4, -16)],
 }
+# The eye shade palette's colours, in the book's order (content/makeup/makeup_book.cpp).
+EYE_SHADES = ["#a98be0", "#6fb4e8", "#6fcaa0", "#e9b949", "#ea6f93", "#b64f86"]
 LASHES = [("classic", INK), ("long", INK), ("curl", INK), ("wing", INK),
           ("long", "#7a4fc0"), ("curl", "#3c7fc4"), ("wing", "#d2557f"), ("classic", "#b8862c")]
 
@@ -107,9 +109,9 @@ def main():
         f'<rect x="24" y="20" width="14" height="80" rx="7" fill="#ffffff" opacity="0.9"/>'),
         "lipstick cap, white: tinted"))
     # ---- palettes
-    write("palette", svg(440, 320, (
-        f'<rect x="10" y="10" width="420" height="300" rx="46" fill="#fff7ef" {s}/>'
-        f'<rect x="26" y="26" width="388" height="268" rx="34" fill="#fbe8ef"/>'), "palette"))
+    card = f'<rect x="10" y="10" width="420" height="300" rx="46" fill="#fff7ef" {s}/>'
+    well = '<rect x="26" y="26" width="388" height="268" rx="34" fill="#fbe8ef"/>'
+    write("palette", svg(440, 320, card + well, "palette"))
     write("pan", svg(110, 110, (
         f'<circle cx="55" cy="55" r="48" fill="#ffffff" {s}/>'
         f'<path d="M30 40 Q44 24 62 24" fill="none" stroke="#ffffff" stroke-width="8" opacity="0.8"/>'),
@@ -118,6 +120,12 @@ def main():
         f'<circle cx="55" cy="55" r="48" fill="none" {s}/>'
         f'<path d="M30 40 Q44 24 62 24" fill="none" stroke="#ffffff" stroke-width="8" opacity="0.8"/>'),
         "palette pan rim and shine"))
+    # The chest shows the eye shades as the book will: the palette with its six pans filled.
+    pans = "".join(
+        f'<circle cx="{220 + (i % 3 - 1) * 130}" cy="{160 + (1 if i >= 3 else -1) * 57.5}" '
+        f'r="43.6" fill="{colour}" stroke="{INK}" stroke-width="4.5"/>'
+        for i, colour in enumerate(EYE_SHADES))
+    write("eye_shades_reward", svg(440, 320, card + well + pans, "the eye shade palette, filled"))
     write("brush", svg(70, 220, (
         f'<path d="M26 214 L22 90 L48 90 L44 214 Z" fill="#b58be0" {s}/>'
         f'<rect x="18" y="70" width="34" height="30" rx="6" fill="#dfe3ea" {s}/>'
@@ -170,6 +178,11 @@ def main():
         f'<circle cx="80" cy="122" r="12" fill="{INK}"/>'), "padlock, open"))
     for i, (style, colour) in enumerate(LASHES):
         write(f"lashes_{i}", face_svg(lashes(style, colour), f"false lashes, {style}"))
+    # The chest's lashes: the long pair, enlarged on a card, as dark lashes on its dimmed
+    # screen would not show.
+    write("lashes_reward", svg(440, 320, (
+        f'{card}<g transform="translate(-180 -211.2) scale(1.6)">{lashes("long", INK)}</g>'),
+        "the long lashes on a card"))
 
 
 if __name__ == "__main__":

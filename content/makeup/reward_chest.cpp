@@ -94,8 +94,8 @@ void AddRewardChest(game::TubeAndTissueDragController *tube) {
   button->onClick.AddListener(chest, &game::UnlockItemScript::OnChestTapped);
 
   engine::SpriteLibrary &library = engine::SpriteLibrary::Current();
-  chest->eyeShade = library.GetSized("makeup/palette", 300, 218);
-  chest->eyeLash = library.GetSized("makeup/lashes_1", 300, 196);
+  chest->eyeShade = library.GetSized("makeup/eye_shades_reward", 300, 218);
+  chest->eyeLash = library.GetSized("makeup/lashes_reward", 300, 218);
   chest->eyeLens = library.GetSized("dolls/face/lenses_sky", 300, 196);
   chest->tubeController = tube;
   panel->SetActive(false);

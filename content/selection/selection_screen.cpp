@@ -256,7 +256,7 @@ GameObject *AddSwipeHint(Transform *canvas) {
   GameObject *hint = ui::CreateUiObject("SwipeHint", canvas, {.sizeDelta = {760, 320}});
   AddImage("Arrow", hint->transform(), {0, -330}, {110, 120}, "arrow_down");
   ui::Image *pill = AddImage("Pill", hint->transform(), {0, -470}, {760, 120}, "pill_cream");
-  AddText(pill->transform(), {700, 100}, "Swipe down to peel her off!", 44, kInk);
+  AddText(pill->transform(), {700, 100}, "Swipe down to peel off!", 44, kInk);
   hint->SetActive(false);
   return hint;
 }

@@ -17,6 +17,9 @@ void SetShown(const engine::Ref<engine::GameObject> &object, bool shown) {
 
 // The rubber ring rides the waves once the doll is in it.
 constexpr float kBobHeight = 0.15f, kBobSeconds = 1.2f;
+// The leap into the ring, in the ring's own units: high enough to read as a leap, low enough
+// that her head stays inside the episode's card (a leap of 20 left the screen for a second).
+constexpr float kLeapHeight = 4;
 } // namespace
 
 void Environment_Beach::Start() {
@@ -81,7 +84,7 @@ void Environment_Beach::MoveTubeDown() {
     }
     doll->SetParent(beach->characterTargetInWater.get(), true);
     Motions::TurnUpright(doll, 2);
-    tween::LocalJump(doll, {0, 0, 0}, 20, 1, 2).OnComplete([self] {
+    tween::LocalJump(doll, {0, 0, 0}, kLeapHeight, 1, 2).OnComplete([self] {
       Environment_Beach *landed = self.get();
       if (!landed) return;
       landed->BobTube();
