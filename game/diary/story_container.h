@@ -34,6 +34,9 @@ public:
   std::int32_t storyNum = 1; // 1-based: the level number it belongs to
   engine::Ref<engine::ui::Text> tagText, dayText, storyTextContainer;
   engine::Ref<engine::ui::Image> storyImgContainer; // the snapshot frame
+  // The story's own picture, which its finished card shows when no snapshot of it is kept (only
+  // the latest story's is); may be null.
+  engine::SpritePtr storyPicture;
   std::vector<std::string> storyTextData;
   std::vector<engine::AudioClipPtr> storyAudioData; // one per line; may hold nulls
   engine::Ref<engine::GameObject> lockedHud, IsNewLevelToPlayTr, textPlaceHolderLinesTr,
