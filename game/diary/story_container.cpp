@@ -25,6 +25,13 @@ void SetActive(const engine::Ref<engine::GameObject> &object, bool active) {
 
 } // namespace
 
+// The level-end diary writes the story of the level just played even once the whole story has
+// been finished (the last level's own diary, and every level of a second run through): locked,
+// it would never become the current story and the way on would never come.
+bool StoryContainer::WrittenInThisDiary(const DiaryController *diary, int levelNum) const {
+  return diary && diary->isGameplayDiary && storyNum == levelNum;
+}
+
 void StoryContainer::OnEnable() {
   char tag[16];
   std::snprintf(tag, sizeof tag, "%02d", storyNum);
@@ -40,7 +47,8 @@ void StoryContainer::OnEnable() {
   } else if (diary && storyNum == diary->completedStory) {
     isStoryCompletlyMarked = isStoryUnlocked = true;
     MarkCurrentStoryAsCompleted();
-  } else if (storyNum > levelNum || GamePrefs::Get(PrefKeys::GameCompleted) == 1) {
+  } else if (storyNum > levelNum || (GamePrefs::Get(PrefKeys::GameCompleted) == 1 &&
+                                     !WrittenInThisDiary(diary, levelNum))) {
     SetAsLocked();
   } else if (storyNum != levelNum) {
     MarkCurrentStoryAsCompleted();

@@ -120,14 +120,23 @@ TEST_F(DiaryTest, AFinishedStoryWithoutItsSnapshotShowsItsOwnPicture) {
   EXPECT_TRUE(finished.levelCompletedTag->activeSelf());
 }
 
-TEST_F(DiaryTest, AfterTheWholeGameEveryCardIsLocked) {
-  OpenDiary(0, 1);
-  for (int story : {1, 2}) {
+// Once the whole story has been finished every card shows the locked look, but for the story the
+// level-end diary is writing: locked, it would never be written and the way on would never come.
+TEST_F(DiaryTest, AfterTheWholeGameEveryCardButTheOneBeingWrittenIsLocked) {
+  OpenDiary(1, 1); // level 2 of a second run through: stories 2 and 3
+  StoryContainer &current = Card(2);
+  EXPECT_EQ(DiaryController::Controller()->currentStoryLevel.get(), &current);
+  EXPECT_FALSE(current.textPlaceHolderLinesTr->activeSelf());
+  const auto expectLocked = [this](int story) {
     SCOPED_TRACE(story);
     EXPECT_TRUE(Card(story).textPlaceHolderLinesTr->activeSelf());
     EXPECT_FALSE(Card(story).storyTextContainer->gameObject()->activeSelf());
     EXPECT_TRUE(Card(story).IsNewLevelToPlayTr->activeSelf());
-  }
+  };
+  expectLocked(3);
+  Pages::instance->RotateBack();
+  WhileTurning();
+  expectLocked(1); // finished in the first run through
 }
 
 TEST_F(DiaryTest, AStoryCompletesOnceAndThenShowsTheWayOn) {
