@@ -72,6 +72,8 @@ void SelectionManager::OnEnable() {
   const int n = names::LevelNumber();
   if (state == S::Level1) {
     if (GamePrefs::Get(PrefKeys::GameCompleted) == 1) {
+      // No cards on a second run through the story: their caption must not stay on screen.
+      SetActiveAll(hideObjsAfterModelSelect, false);
       Listen(Placement::Direct);
     } else {
       OpenCards(femaleModelsDataSO, FemaleModelPos,
