@@ -53,11 +53,11 @@ std::vector<Story> ReadStories() {
   std::vector<Story> stories;
   const auto json = dolls::ReadContentObject("diary/stories.json", "Diary");
   if (!json || !json->contains("stories")) return stories;
-  for (const auto &lines : (*json)["stories"])
-    stories.push_back({.lines = lines.get<std::vector<std::string>>()});
   const auto pictures = json->value("pictures", std::vector<std::string>{});
-  for (size_t n = 0; n < stories.size() && n < pictures.size(); ++n)
-    stories[n].picture = pictures[n];
+  const auto &written = (*json)["stories"];
+  for (size_t n = 0; n < written.size(); ++n)
+    stories.push_back({.lines = written[n].get<std::vector<std::string>>(),
+                       .picture = n < pictures.size() ? pictures[n] : std::string()});
   return stories;
 }
 
