@@ -38,24 +38,24 @@ inline constexpr std::string_view kMakeUpBookAddress = "Books/MakeUp";
 
 // The name bubble's title per level state; the halves of a pair share their story.
 inline constexpr std::array<std::string_view, 18> kLevelTitles{
-    "First Day at College",     // Level1
-    "Breakfast at the Café",    // Level2
-    "Date Night",               // Level3_A
-    "Date Night: His Look",     // Level3_B
-    "Sports Day",               // Level4
-    "Beach Day",                // Level5
-    "Game Night",               // Level6
-    "Pyjama Party",             // Level7
-    "Party Night",              // Level8_A
-    "Party Night: His Look",    // Level8_B
-    "Wedding Day",              // Level9_A
-    "Wedding Day: His Look",    // Level9_B
-    "Halloween Night",          // Level10
-    "The Garden Party",         // Level11_A
-    "Garden Party: Zoe's Look", // Level11_B
-    "Nail Salon Day",           // Level12
-    "Winter Wonderland",        // Level13
-    "Coming Soon",              // Level14
+    "First Day at College",  // Level1
+    "Breakfast at the Café", // Level2
+    "Date Night",            // Level3_A
+    "Date Night: His Look",  // Level3_B
+    "Sports Day",            // Level4
+    "Beach Day",             // Level5
+    "Game Night",            // Level6
+    "Pyjama Party",          // Level7
+    "Party Night",           // Level8_A
+    "His Party Look",        // Level8_B
+    "Wedding Day",           // Level9_A
+    "The Groom's Look",      // Level9_B
+    "Halloween Night",       // Level10
+    "The Garden Party",      // Level11_A
+    "Zoe's Party Look",      // Level11_B
+    "Nail Salon Day",        // Level12
+    "Winter Wonderland",     // Level13
+    "Coming Soon",           // Level14
 };
 
 } // namespace content::gameplay
