@@ -44,18 +44,26 @@ constexpr Vec2 kLeafSize{488, 852};
 
 // --- The stories
 
-std::vector<std::vector<std::string>> ReadStories() {
-  std::vector<std::vector<std::string>> stories;
+struct Story {
+  std::vector<std::string> lines;
+  std::string picture; // an episode card's art; empty: none
+};
+
+std::vector<Story> ReadStories() {
+  std::vector<Story> stories;
   const auto json = dolls::ReadContentObject("diary/stories.json", "Diary");
   if (!json || !json->contains("stories")) return stories;
-  for (const auto &lines : (*json)["stories"])
-    stories.push_back(lines.get<std::vector<std::string>>());
+  const auto pictures = json->value("pictures", std::vector<std::string>{});
+  const auto &written = (*json)["stories"];
+  for (size_t n = 0; n < written.size(); ++n)
+    stories.push_back({.lines = written[n].get<std::vector<std::string>>(),
+                       .picture = n < pictures.size() ? pictures[n] : std::string()});
   return stories;
 }
 
 // --- A story card
 
-void AddStoryCard(Transform *face, int storyNum, std::vector<std::string> lines) {
+void AddStoryCard(Transform *face, int storyNum, Story written) {
   const std::string n = std::to_string(storyNum);
   GameObject *card = ui::CreateUiObject("StoryCard_" + n, face, kit::kStretch);
   // Clear, but it takes the taps on the card.
@@ -74,6 +82,8 @@ void AddStoryCard(Transform *face, int storyNum, std::vector<std::string> lines)
                                    {.anchoredPosition = {0, 120}, .sizeDelta = {420, 420}},
                                    Art("story_frame", 400, 400));
   story->storyImgContainer = frame;
+  if (!written.picture.empty())
+    story->storyPicture = kit::ArtFolder{"episodes"}(written.picture, 400, 400);
   story->silhoutteObj =
       kit::AddImage("Silhouette", frame->transform(), kit::kStretch, Art("silhouette", 400, 400))
           ->gameObject();
@@ -95,17 +105,17 @@ void AddStoryCard(Transform *face, int storyNum, std::vector<std::string> lines)
       kit::AddText("StoryText", tr, {.anchoredPosition = {0, -260}, .sizeDelta = {430, 300}}, "",
                    36, kInk, false);
 
-  for (size_t m = 0; m < lines.size(); ++m)
+  for (size_t m = 0; m < written.lines.size(); ++m)
     story->storyAudioData.push_back(
         engine::AudioClip::Find("diary/story_" + n + "_" + std::to_string(m + 1)));
-  story->storyTextData = std::move(lines);
+  story->storyTextData = std::move(written.lines);
 }
 
 // --- A leaf
 
 // A leaf turns about the spine: its pivot is its inner edge. Page number p + 1 at position p
 // carries the card of story p + 1, which reads on either half of the spread.
-GameObject *AddLeafTemplate(int position, std::vector<std::string> lines) {
+GameObject *AddLeafTemplate(int position, Story story) {
   GameObject *leaf = GameObject::CreateTemplate("DiaryPage_" + std::to_string(position + 1));
   leaf->AddComponent<ui::RectTransform>()->Apply({.pivot = {0, 0.5f}, .sizeDelta = kLeafSize});
   leaf->AddComponent<game::Book::PageNumber>()->number = position + 1;
@@ -115,7 +125,7 @@ GameObject *AddLeafTemplate(int position, std::vector<std::string> lines) {
       "Paper", face->transform(), kit::kStretch,
       Art("page_paper", static_cast<int>(kLeafSize.x), static_cast<int>(kLeafSize.y)));
   sides->face = face->transform();
-  AddStoryCard(face->transform(), position + 1, std::move(lines));
+  AddStoryCard(face->transform(), position + 1, std::move(story));
   return leaf;
 }
 
@@ -144,7 +154,7 @@ Book AddBook(Transform *parent, DiaryController &diary, bool closedFirst, Vec2 p
   pages->backStrip = kit::AddImage("SpringStrip", book->transform(), {.sizeDelta = {24, 852}},
                                    Art("spring_strip", 24, 852))
                          ->gameObject();
-  std::vector<std::vector<std::string>> stories = ReadStories();
+  std::vector<Story> stories = ReadStories();
   for (size_t p = 0; p < stories.size(); ++p)
     pages->allPages.emplace_back(AddLeafTemplate(static_cast<int>(p), std::move(stories[p])));
   diary.storyCount = stories.size();

@@ -1,4 +1,5 @@
-// The day after's first half: the doll at the garden party, two lines, and the rival walking up.
+// The garden party's first half: the bride at the newlyweds' party, two lines, and the rival
+// walking up.
 #include "content/episodes/episode_kit.h"
 #include "content/episodes/paired_episodes.h"
 #include "content/episodes/paired_parts.h"

@@ -1,6 +1,6 @@
-// The day after's second half: the garden party, the rival dressed by the player beside the girl
-// from the first half and Jon waiting at the side; the rival leaves, and the dance slider sets
-// how fast Jon and the girl dance.
+// The garden party's second half: the rival dressed by the player beside the bride from the
+// first half and Jon waiting at the side; the rival leaves, and the dance slider sets how fast
+// Jon and his bride dance.
 #include "content/episodes/episode_kit.h"
 #include "content/episodes/episode_slider.h"
 #include "content/episodes/paired_episodes.h"

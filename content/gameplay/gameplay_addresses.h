@@ -11,7 +11,9 @@
 namespace content::gameplay {
 
 // The story episode each state ends with, by the episode's own address: a level's content
-// registers its episode there. The two halves of a pair play the _One and the _Two episode.
+// registers its episode there. The two halves of a pair play the _One and the _Two episode; a
+// second half's doll is the one the pair's _Two episode casts (the boy as the date, the party's
+// dancer and the groom, the girl as the rival), so a pair sits where that doll is dressed.
 inline constexpr std::array<std::string_view, 17> kEpisodeAddresses{
     "Episodes/College",            // Level1
     "Episodes/Cafeteria",          // Level2
@@ -23,11 +25,11 @@ inline constexpr std::array<std::string_view, 17> kEpisodeAddresses{
     "Episodes/PajamaParty",        // Level7
     "Episodes/PartyNight_One",     // Level8_A
     "Episodes/PartyNight_Two",     // Level8_B
-    "Episodes/PartyNightDay2_One", // Level9_A
-    "Episodes/PartyNightDay2_Two", // Level9_B
+    "Episodes/Wedding_One",        // Level9_A
+    "Episodes/Wedding_Two",        // Level9_B: the boy doll is the groom
     "Episodes/Halloween",          // Level10
-    "Episodes/Wedding_One",        // Level11_A
-    "Episodes/Wedding_Two",        // Level11_B
+    "Episodes/PartyNightDay2_One", // Level11_A
+    "Episodes/PartyNightDay2_Two", // Level11_B: the girl doll is the rival
     "Episodes/NailSalon",          // Level12
     "Episodes/Winter",             // Level13
 };
@@ -36,24 +38,24 @@ inline constexpr std::string_view kMakeUpBookAddress = "Books/MakeUp";
 
 // The name bubble's title per level state; the halves of a pair share their story.
 inline constexpr std::array<std::string_view, 18> kLevelTitles{
-    "First Day at College",    // Level1
-    "Breakfast at the Café",   // Level2
-    "Date Night",              // Level3_A
-    "Date Night: His Look",    // Level3_B
-    "Sports Day",              // Level4
-    "Beach Day",               // Level5
-    "Game Night",              // Level6
-    "Pyjama Party",            // Level7
-    "Party Night",             // Level8_A
-    "Party Night: His Look",   // Level8_B
-    "The Garden Party",        // Level9_A
-    "Garden Party: His Look",  // Level9_B
-    "Halloween Night",         // Level10
-    "Wedding Day",             // Level11_A
-    "Wedding Day: Ever After", // Level11_B
-    "Nail Salon Day",          // Level12
-    "Winter Wonderland",       // Level13
-    "Coming Soon",             // Level14
+    "First Day at College",  // Level1
+    "Breakfast at the Café", // Level2
+    "Date Night",            // Level3_A
+    "Date Night: His Look",  // Level3_B
+    "Sports Day",            // Level4
+    "Beach Day",             // Level5
+    "Game Night",            // Level6
+    "Pyjama Party",          // Level7
+    "Party Night",           // Level8_A
+    "His Party Look",        // Level8_B
+    "Wedding Day",           // Level9_A
+    "The Groom's Look",      // Level9_B
+    "Halloween Night",       // Level10
+    "The Garden Party",      // Level11_A
+    "Zoe's Party Look",      // Level11_B
+    "Nail Salon Day",        // Level12
+    "Winter Wonderland",     // Level13
+    "Coming Soon",           // Level14
 };
 
 } // namespace content::gameplay

@@ -130,10 +130,10 @@ GameObject *AddShopPanel(Transform *canvas, game::UiManager &manager) {
           140);
   ui::Image *counter = kit::AddImage("VideoCounter", panel.card, Centered({0, -160}, {520, 120}),
                                      Art("counter_pill", 520, 120));
-  kit::AddText("CounterCaption", counter->transform(), Centered({60, 4}, {300, 90}), "videos to go",
+  kit::AddText("CounterCaption", counter->transform(), Centered({90, 4}, {300, 90}), "videos to go",
                40, colors::kInk);
   shop->videosToWatchText =
-      kit::AddText("VideosToWatch", counter->transform(), Centered({-130, 4}, {90, 90}), "3", 56,
+      kit::AddText("VideosToWatch", counter->transform(), Centered({-100, 4}, {90, 90}), "3", 56,
                    colors::kInk, true);
   shell::AddPillButton(kShopVideoButtonName, panel.card, Centered({0, -330}, {620, 150}),
                        "button_mint", "Watch a video", 56)

@@ -73,10 +73,12 @@ void StoryContainer::SetAsNew() {
 }
 
 void StoryContainer::MarkCurrentStoryAsCompleted() {
-  if (std::optional<engine::Image> snapshot = LoadSnapshot(storyNum);
-      snapshot && storyImgContainer) {
-    storyImgContainer->sprite =
-        engine::SpriteLibrary::Current().FromImage(*snapshot, "SavedSprite");
+  std::optional<engine::Image> snapshot = LoadSnapshot(storyNum);
+  engine::SpritePtr picture =
+      snapshot ? engine::SpriteLibrary::Current().FromImage(*snapshot, "SavedSprite")
+               : storyPicture;
+  if (picture && storyImgContainer) {
+    storyImgContainer->sprite = std::move(picture);
     storyImgContainer->SetColor(engine::Color::White());
     SetActive(silhoutteObj, false);
   }

@@ -1,11 +1,12 @@
 // MemoryDiary::StoryContainer: one story card of the diary. It shows one of four looks: locked
-// (a story not reached yet, or every story once the game has been completed), new (the story
-// being played: an empty frame with a silhouette), ready (the snapshot has landed) and
-// completed (the snapshot, the whole text, a tick). The gameplay diary types the story's lines
-// with their voice-over once the snapshot has landed, then completes the card once: the diary
-// turns on and the next story becomes the new one. A tap on the card while it types shows the
-// whole story and completes it 0.7 s later; on the main menu a tap on the current story's card
-// starts its level; a tap on any other card does nothing and blocks nothing.
+// (a story not reached yet, or, once the game has been completed, every story but the one the
+// level-end diary writes), new (the story being played: an empty frame with a silhouette), ready
+// (the snapshot has landed) and completed (the snapshot, the whole text, a tick). The gameplay
+// diary types the story's lines with their voice-over once the snapshot has landed, then
+// completes the card once: the diary turns on and the next story becomes the new one. A tap on
+// the card while it types shows the whole story and completes it 0.7 s later; on the main menu a
+// tap on the current story's card starts its level; a tap on any other card does nothing and
+// blocks nothing.
 //
 // Index: statics · scene-wired · run-time · operations · life cycle
 #pragma once
@@ -24,6 +25,8 @@
 
 namespace game::MemoryDiary {
 
+class DiaryController;
+
 class StoryContainer : public engine::Behaviour<StoryContainer>,
                        public engine::ui::PointerDownHandler {
 public:
@@ -34,6 +37,9 @@ public:
   std::int32_t storyNum = 1; // 1-based: the level number it belongs to
   engine::Ref<engine::ui::Text> tagText, dayText, storyTextContainer;
   engine::Ref<engine::ui::Image> storyImgContainer; // the snapshot frame
+  // The story's own picture, which its finished card shows when no snapshot of it is kept (only
+  // the latest story's is); may be null.
+  engine::SpritePtr storyPicture;
   std::vector<std::string> storyTextData;
   std::vector<engine::AudioClipPtr> storyAudioData; // one per line; may hold nulls
   engine::Ref<engine::GameObject> lockedHud, IsNewLevelToPlayTr, textPlaceHolderLinesTr,

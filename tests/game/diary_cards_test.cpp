@@ -107,6 +107,19 @@ TEST_F(DiaryTest, ARestartAfterTheDiaryShowsTheStoredSnapshotOnTheFinishedStory)
   EXPECT_EQ(DiaryController::Controller()->currentStoryLevel.get(), &current);
 }
 
+// Only the latest story keeps its snapshot: an older finished card shows the story's own
+// picture, not the silhouette of a story still to play.
+TEST_F(DiaryTest, AFinishedStoryWithoutItsSnapshotShowsItsOwnPicture) {
+  OpenDiary(1); // level 2, with no snapshot of story 1 stored
+  Pages::instance->RotateBack();
+  WhileTurning();
+  StoryContainer &finished = Card(1);
+  ASSERT_TRUE(finished.storyPicture) << "story 1 has no picture of its own";
+  EXPECT_EQ(finished.storyImgContainer->sprite, finished.storyPicture);
+  EXPECT_FALSE(finished.silhoutteObj->activeSelf()) << "it looks like a story still to play";
+  EXPECT_TRUE(finished.levelCompletedTag->activeSelf());
+}
+
 // A second run through the story: every card looks locked, and the level's own card still
 // takes the snapshot, its story and the way on, as on the first run.
 TEST_F(DiaryTest, AfterTheWholeGameEveryCardIsLockedAndTheLevelsOwnIsStillWritten) {

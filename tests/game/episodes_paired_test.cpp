@@ -1,6 +1,6 @@
 // The paired stories' episodes on their real templates in the "Gameplay" scene: each second half
 // shows the girl as the first half saved her, the date's two cones each need a press of their
-// own after the hint, the day after's dance stands still at 0 and still ends five seconds after
+// own after the hint, the garden party's dance stands still at 0 and still ends five seconds after
 // the slider's first move, and the wedding ends once whichever way the kiss comes.
 #include "content/episodes/paired_episodes.h"
 #include "engine/assets/assets.h"
@@ -94,8 +94,8 @@ TEST_P(SecondHalf, TheGirlStandsInHerSlotDressedAsTheFirstHalfSavedHer) {
 INSTANTIATE_TEST_SUITE_P(Episodes, SecondHalf,
                          ::testing::Values(SecondHalfCase{"Episodes/DateNight_Two", 3},
                                            SecondHalfCase{"Episodes/PartyNight_Two", 9},
-                                           SecondHalfCase{"Episodes/PartyNightDay2_Two", 11},
-                                           SecondHalfCase{"Episodes/Wedding_Two", 14}),
+                                           SecondHalfCase{"Episodes/Wedding_Two", 11},
+                                           SecondHalfCase{"Episodes/PartyNightDay2_Two", 14}),
                          [](const auto &info) {
                            std::string name = info.param.address + 9; // after "Episodes/"
                            for (char &ch : name)
@@ -138,7 +138,7 @@ TEST_F(PairedEpisodeTest, EachConeTakesAPressOfItsOwnOnlyOnceTheHintPointsAtIt) 
 }
 
 TEST_F(PairedEpisodeTest, TheDanceStandsStillAtZeroAndStillEndsFiveSecondsAfterTheFirstMove) {
-  auto &day = Spawn<game::Environment_PartyNightDay2_Two>("Episodes/PartyNightDay2_Two", 11);
+  auto &day = Spawn<game::Environment_PartyNightDay2_Two>("Episodes/PartyNightDay2_Two", 14);
   engine::Transform *jon = day.jonCharacterTr.get();
   engine::Transform *girl = day.otherCharacter.get();
   const float jonBaseline = jon->localPosition().y, girlBaseline = girl->localPosition().y;
@@ -162,7 +162,7 @@ TEST_F(PairedEpisodeTest, TheDanceStandsStillAtZeroAndStillEndsFiveSecondsAfterT
   Wait(0.3f);
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(day.danceSliderTr->gameObject()->activeSelf());
-  EXPECT_EQ(GamePrefs::Get(PrefKeys::CurrentLevelState), 12);
+  EXPECT_EQ(GamePrefs::Get(PrefKeys::CurrentLevelState), 15);
 }
 
 struct KissCase {
@@ -176,7 +176,7 @@ class WeddingKiss : public PairedEpisodeTest, public ::testing::WithParamInterfa
 
 TEST_P(WeddingKiss, TheWeddingEndsOnceWhicheverWayTheKissComesFirst) {
   const KissCase &c = GetParam();
-  auto &wedding = Spawn<game::Environment_Wedding_Two>("Episodes/Wedding_Two", 14);
+  auto &wedding = Spawn<game::Environment_Wedding_Two>("Episodes/Wedding_Two", 11);
   wedding.ShowDancingSlider();
   engine::ui::Slider *slider = wedding.kissSlider.get();
   ASSERT_TRUE(slider && slider->gameObject()->activeInHierarchy());
@@ -187,10 +187,10 @@ TEST_P(WeddingKiss, TheWeddingEndsOnceWhicheverWayTheKissComesFirst) {
   EXPECT_TRUE(wedding.isKissed);
   Wait(0.4f);
   EXPECT_EQ(completions, 1);
-  EXPECT_EQ(GamePrefs::Get(PrefKeys::CurrentLevelState), 15);
+  EXPECT_EQ(GamePrefs::Get(PrefKeys::CurrentLevelState), 12);
   Wait(4);
   EXPECT_EQ(completions, 1) << "the other way to the kiss ended the wedding again";
-  EXPECT_EQ(GamePrefs::Get(PrefKeys::CurrentLevelState), 15) << "the story advanced twice";
+  EXPECT_EQ(GamePrefs::Get(PrefKeys::CurrentLevelState), 12) << "the story advanced twice";
   EXPECT_FALSE(wedding.kissSliderTr->gameObject()->activeSelf());
 }
 

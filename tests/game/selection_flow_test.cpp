@@ -226,6 +226,12 @@ TEST_F(Placement, ThePeeledFigureFliesIntoTheBookAndTheScreenGoes) {
   EXPECT_TRUE(log.Contains("Is Instance Null"));
 }
 
+TEST_F(Placement, ASecondRunThroughOpensLevelOneWithoutTheCardsOrTheirCaption) {
+  Open(0, 1);
+  EXPECT_FALSE(engine::GameObject::Find("Card_Doll_white")) << "the cards opened again";
+  EXPECT_FALSE(engine::GameObject::Find("PickDollCaption")) << "no cards to tap";
+}
+
 TEST_F(Placement, LaterLevelsPutTheSavedDollStraightIntoTheBook) {
   GamePrefs::Set(PrefKeys::GirlID, 1);
   Open(4);
