@@ -41,7 +41,7 @@ inline constexpr std::array<std::string_view, 18> kLevelTitles{
     "First Day at College",  // Level1
     "Breakfast at the Café", // Level2
     "Date Night",            // Level3_A
-    "Date Night: His Look",  // Level3_B
+    "His Date Look",         // Level3_B
     "Sports Day",            // Level4
     "Beach Day",             // Level5
     "Game Night",            // Level6
