@@ -15,7 +15,7 @@
 #include "content/levelend/task_rows.h"
 #include "content/makeup/makeup_screen.h"
 #include "content/menu/screen_panels.h"
-#include "content/menu/special_dress_button.h"
+#include "content/menu/gown_button.h"
 #include "content/selection/selection_screen.h"
 #include "content/shell/shell_ui.h"
 #include "engine/anim/animation_clip.h"

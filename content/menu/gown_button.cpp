@@ -1,4 +1,4 @@
-#include "content/menu/special_dress_button.h"
+#include "content/menu/gown_button.h"
 
 #include "content/common/ui_kit.h"
 #include "content/menu/menu_ui.h"
@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
-#include "game/rewards/special_dress_reward_script.h"
+#include "game/rewards/gown_reward_script.h"
 #include "game/story/game_manager.h"
 
 namespace content::menu {
@@ -20,7 +20,7 @@ void AddSpecialDressButton(game::GameManager &gm, engine::Transform *parent,
   const float size = rect.sizeDelta.x;
   engine::ui::Image *button = kit::AddImage(
       kSpecialDressButtonName, parent, rect,
-      Art("special_button", static_cast<int>(size), static_cast<int>(rect.sizeDelta.y)), true);
+      Art("gown_button", static_cast<int>(size), static_cast<int>(rect.sizeDelta.y)), true);
   // The level's gown, as its sticker; GameManager puts the level's icon here when it starts.
   engine::ui::Image *icon =
       kit::AddImage("DressIcon", button->transform(),

@@ -1,5 +1,5 @@
 // Index: life cycle · button · applying · press feedback
-#include "game/rewards/special_dress_reward_script.h"
+#include "game/rewards/gown_reward_script.h"
 
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
